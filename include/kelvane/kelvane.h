@@ -1,0 +1,4 @@
+// The whole public interface of Kelvane.
+#pragma once
+
+#include <kelvane/types.h>
