@@ -3,8 +3,11 @@
 
 #include <kelvane/datafile.h>
 #include <kelvane/fixed.h>
+#include <kelvane/font.h>
 #include <kelvane/lighting.h>
 #include <kelvane/matrix.h>
+#include <kelvane/pixelmap.h>
+#include <kelvane/pixelmap_context.h>
 #include <kelvane/rendering.h>
 #include <kelvane/rotation.h>
 #include <kelvane/transform.h>
