@@ -1,0 +1,7 @@
+#include "zbuffer/state.h"
+
+namespace kv {
+
+ZbState zb_state;
+
+} // namespace kv

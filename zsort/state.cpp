@@ -1,0 +1,7 @@
+#include "zsort/state.h"
+
+namespace kv {
+
+ZsState zs_state;
+
+} // namespace kv
