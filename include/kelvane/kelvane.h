@@ -4,6 +4,10 @@
 #include <kelvane/actor.h>
 #include <kelvane/datafile.h>
 #include <kelvane/diagnostics.h>
+#include <kelvane/dos_display.h>
+#include <kelvane/dos_events.h>
+#include <kelvane/dos_keyboard.h>
+#include <kelvane/dos_mouse.h>
 #include <kelvane/file.h>
 #include <kelvane/fixed.h>
 #include <kelvane/font.h>
