@@ -15,7 +15,7 @@ void PixelLoopRectFill(std::uint8_t* destination, int width, int height, std::pt
 /// The two runs may overlap.
 void PixelLoopCopy(std::uint8_t* destination, const std::uint8_t* source, std::size_t count, int pixel_bytes);
 
-/// The two rectangles may overlap.
+/// The two rectangles may overlap if their strides are equal, as those of windows on one pixelmap are.
 void PixelLoopRectCopy(std::uint8_t* destination, const std::uint8_t* source, int width, int height,
                        std::ptrdiff_t destination_stride, std::ptrdiff_t source_stride, int pixel_bytes);
 
