@@ -32,6 +32,12 @@ constexpr kv_vector3 Xyz(const kv_vector4& v)
     return {v[0], v[1], v[2]};
 }
 
+/// `v` with a fourth component.
+constexpr kv_vector4 Extend(const kv_vector3& v, kv_scalar w)
+{
+    return {v[0], v[1], v[2], w};
+}
+
 template <std::size_t N>
 constexpr Vector<N> Add(const Vector<N>& a, const Vector<N>& b)
 {

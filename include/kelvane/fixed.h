@@ -39,8 +39,8 @@ kv_scalar KvFixedLength2(kv_scalar x, kv_scalar y);
 kv_scalar KvFixedLength3(kv_scalar x, kv_scalar y, kv_scalar z);
 kv_scalar KvFixedLength4(kv_scalar x, kv_scalar y, kv_scalar z, kv_scalar w);
 
-/// 1.0 / length from a table, to within 1%. The zero vector gives 0; any other must be at least two raw
-/// units long.
+/// 1.0 / length from a table, to within 1%. The zero vector gives 0, and any other that is shorter than two
+/// raw units gives the largest scalar.
 kv_scalar KvFixedRcpLength2(kv_scalar x, kv_scalar y);
 kv_scalar KvFixedRcpLength3(kv_scalar x, kv_scalar y, kv_scalar z);
 kv_scalar KvFixedRcpLength4(kv_scalar x, kv_scalar y, kv_scalar z, kv_scalar w);
