@@ -1,0 +1,25 @@
+#include "programs/common/failure.h"
+
+#include <kelvane/diagnostics.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kv {
+
+void Fail(const char* format, ...)
+{
+    constexpr int failure_status = 10;
+
+    char message[128]; // As long as a report can be.
+    std::va_list values;
+    va_start(values, format);
+    std::vsnprintf(message, sizeof message, format, values);
+    va_end(values);
+
+    KvFailure("%s", message);
+    std::exit(failure_status);
+}
+
+} // namespace kv
