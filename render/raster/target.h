@@ -20,6 +20,8 @@ struct Window {
     std::int32_t left = 0;
     std::int32_t right = 0;
     std::int32_t height = 0;
+
+    bool IsEmpty() const { return left >= right || height <= 0; }
 };
 
 /// The buffers of a scene. An origin is the start of the memory row that holds the window's first row, so
@@ -63,7 +65,7 @@ struct RasterTarget {
 };
 
 /// The material's colour map, or null when it has none that can be read: an empty map, one without pixels
-/// and one on a screen count as none.
+/// and one on a banked screen count as none.
 const kv_pixelmap* UsableMap(const kv_material& material);
 
 /// The material's shade table if it can be read, is 8-bit and is at least 256 wide; otherwise null, and
@@ -71,8 +73,8 @@ const kv_pixelmap* UsableMap(const kv_material& material);
 const kv_pixelmap* UsableShadeTable(const kv_material& material);
 
 /// Per scene. `depth` is null for the routines without a depth test. The caller has checked that both are
-/// in memory and have the routines' pixel types, and that `depth` covers the colour window: it has as many
-/// rows, and its memory has the columns `colour.window_x` up to `colour.window_x + colour.width`.
+/// directly addressable and have the routines' pixel types, and that `depth` covers the colour window: it has
+/// as many rows, and its memory has the columns `colour.window_x` up to `colour.window_x + colour.width`.
 void BindBuffers(RasterTarget& target, const kv_pixelmap& colour, const kv_pixelmap* depth);
 
 /// Per group of primitives. Nothing of the previous material remains. A textured routine draws nothing

@@ -1,0 +1,50 @@
+// The steppers that test a pixel against a row of the depth buffer, and store its depth once it is drawn.
+#pragma once
+
+#include "core/pixelmap/addressing.h"
+#include "render/raster/interpolation.h"
+#include "render/raster/screen_vertex.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+namespace kv {
+
+struct NoDepth : Unchanging {
+    explicit NoDepth(const auto&) {}
+
+    static bool Passes(const std::uint8_t*, std::int32_t) { return true; }
+    static void Store(std::uint8_t*, std::int32_t) {}
+};
+
+enum class DepthWrite { On, Off };
+
+/// A pixel passes when `Compare` holds between its depth and the stored one.
+template <class Compare, DepthWrite Write = DepthWrite::On>
+class DepthTest : public Interpolant {
+public:
+    explicit DepthTest(const auto& shape) : Interpolant(shape.PlaneOf(&kv_screen_vertex::sz)) {}
+
+    bool Passes(const std::uint8_t* row, std::int32_t x) const
+    {
+        return Compare{}(Depth(), LoadPixel<depth_bytes>(row + std::ptrdiff_t{x} * depth_bytes));
+    }
+
+    void Store(std::uint8_t* row, std::int32_t x) const
+    {
+        if (Write == DepthWrite::On)
+            StorePixel<depth_bytes>(row + std::ptrdiff_t{x} * depth_bytes, Depth());
+    }
+
+private:
+    static constexpr int depth_bytes = 2;
+
+    std::uint32_t Depth() const { return static_cast<std::uint32_t>(Value()) >> 16; }
+};
+
+using DepthLess = DepthTest<std::less<>>;
+using DepthLessEqual = DepthTest<std::less_equal<>>;
+using DepthLessEqualNoWrite = DepthTest<std::less_equal<>, DepthWrite::Off>;
+
+} // namespace kv

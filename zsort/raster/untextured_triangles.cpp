@@ -1,0 +1,37 @@
+#include "render/raster/triangle.h"
+#include "zsort/raster/routines.h"
+#include "zsort/state.h"
+
+namespace kv {
+
+void ZsTriFlat(const kv_screen_vertex* a, const kv_screen_vertex* b, const kv_screen_vertex* c)
+{
+    DrawTriangle<NoDepth, Flat<Index8>>(zs_state.target, *a, *b, *c);
+}
+
+void ZsTriSmooth(const kv_screen_vertex* a, const kv_screen_vertex* b, const kv_screen_vertex* c)
+{
+    DrawTriangle<NoDepth, Ramp>(zs_state.target, *a, *b, *c);
+}
+
+void ZsTriRgb555Flat(const kv_screen_vertex* a, const kv_screen_vertex* b, const kv_screen_vertex* c)
+{
+    DrawTriangle<NoDepth, Flat<Rgb555>>(zs_state.target, *a, *b, *c);
+}
+
+void ZsTriRgb555(const kv_screen_vertex* a, const kv_screen_vertex* b, const kv_screen_vertex* c)
+{
+    DrawTriangle<NoDepth, Smooth<Rgb555>>(zs_state.target, *a, *b, *c);
+}
+
+void ZsTriRgb888Flat(const kv_screen_vertex* a, const kv_screen_vertex* b, const kv_screen_vertex* c)
+{
+    DrawTriangle<NoDepth, Flat<Rgb888>>(zs_state.target, *a, *b, *c);
+}
+
+void ZsTriRgb888(const kv_screen_vertex* a, const kv_screen_vertex* b, const kv_screen_vertex* c)
+{
+    DrawTriangle<NoDepth, Smooth<Rgb888>>(zs_state.target, *a, *b, *c);
+}
+
+} // namespace kv
