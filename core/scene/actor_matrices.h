@@ -9,11 +9,11 @@ namespace kv {
 /// Returns false when `root` is not the actor or one of its ancestors.
 bool ActorToRootMatrix34(const kv_actor* actor, const kv_actor* root, kv_matrix34* out);
 
-/// What `CameraToScreenMatrix4` returns after a failure.
+/// What `CameraToScreenMatrix4` returns after a failure, and for an unknown type of camera.
 inline constexpr std::int32_t no_projection = -1;
 
 /// The projection of an actor that has a `kv_camera`, from view space to clip space. Returns its
-/// `KV_CAMERA_*`, or `no_projection`. A failure or an unknown type of camera leaves `out` as it was.
+/// `KV_CAMERA_*`, or `no_projection` with `out` as it was.
 std::int32_t CameraToScreenMatrix4(kv_matrix4* out, const kv_actor* camera);
 
 } // namespace kv

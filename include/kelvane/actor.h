@@ -127,7 +127,7 @@ kv_actor* KvActorSearch(kv_actor* root, const char* path);
 std::uint8_t KvActorToActorMatrix34(kv_matrix34* out, const kv_actor* from, const kv_actor* to);
 
 /// The matrix from an actor's space to a camera's clip space. Returns the `KV_CAMERA_*` of the
-/// projection, or -1 after a failure.
+/// projection, or -1 with `out` as it was when the camera has none.
 std::int32_t KvActorToScreenMatrix4(kv_matrix4* out, const kv_actor* actor, const kv_actor* camera);
 
 /// The box, in an actor's own space, around the prepared models of its subtree; empty when there are

@@ -1,0 +1,15 @@
+// The model and the material of actors that inherit none.
+#pragma once
+
+#include <kelvane/material.h>
+#include <kelvane/model.h>
+
+namespace kv {
+
+/// An unprepared cube from -1.0 to 1.0, as a resource under the anchor. Null after a failure.
+kv_model* NewDefaultModel();
+
+/// The one static record, which outlives `KvEnd`.
+kv_material* DefaultMaterial();
+
+} // namespace kv
