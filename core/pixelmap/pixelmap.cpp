@@ -2,9 +2,9 @@
 #include "core/pixelmap/addressing.h"
 #include "core/pixelmap/creation.h"
 #include "core/pixelmap/memory_operations.h"
+#include "core/runtime/allocate.h"
 
 #include <kelvane/diagnostics.h>
-#include <kelvane/library.h>
 #include <kelvane/pixelmap.h>
 #include <kelvane/resource.h>
 
@@ -15,8 +15,7 @@ namespace {
 
 kv_pixelmap* NewRecord(const kv_pixelmap& contents)
 {
-    auto* pixelmap = static_cast<kv_pixelmap*>(
-        KvResourceAllocate(kv_library_state.anchor, sizeof(kv_pixelmap), KV_RES_PIXELMAP));
+    auto* pixelmap = kv::Allocate<kv_pixelmap>(KV_RES_PIXELMAP);
     if (pixelmap)
         *pixelmap = contents;
     return pixelmap;

@@ -145,8 +145,9 @@ void KvPixelmapCopyBits(kv_pixelmap* pixelmap, std::int16_t x, std::int16_t y, c
                         std::int16_t stride, std::uint16_t start_bit, std::uint16_t end_bit,
                         std::uint16_t rows, std::uint32_t colour);
 
-// Copying. Copies are clipped to both pixelmaps, which may overlap. Nothing is copied between pixels of
-// different sizes, or between two different screens.
+// Copying. Copies are clipped to both pixelmaps, which may overlap if they have the same `row_bytes`. Nothing
+// is copied between pixels of different sizes, or between two different screens. Packed pixels move as the
+// whole bytes that hold them, and only if they lie alike in their bytes on both sides.
 
 /// Copies all that the two have in common, from pixel (0, 0) whatever their origins.
 void KvPixelmapCopy(kv_pixelmap* destination, const kv_pixelmap* source);

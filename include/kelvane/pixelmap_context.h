@@ -12,8 +12,8 @@ struct kv_device {
 };
 
 /// The operations behind the `KvPixelmap*` functions. Each is given its own context first. Positions count
-/// from pixel (0, 0), the origin already added, and rectangles and lines arrive clipped and never empty.
-/// The two pixelmaps of a copy have pixels of one size.
+/// from pixel (0, 0), the origin already added. Lines, and rectangles other than outlines, arrive clipped and
+/// never empty. The two pixelmaps of a copy have pixels of one size.
 struct kv_pixelmap_context {
     using context_ptr = const kv_pixelmap_context*;
     using copy_fn = void (*)(context_ptr, kv_pixelmap* destination, const kv_pixelmap* source);
