@@ -20,10 +20,14 @@ inline constexpr kv_matrix34 identity_matrix34{{{KV_ONE, 0, 0}, {0, KV_ONE, 0}, 
 template <std::size_t N>
 constexpr Vector<N> MakeVector(auto component)
 {
-    Vector<N> result{};
-    for (std::size_t i = 0; i < N; ++i)
-        result[i] = component(i);
-    return result;
+    // Not a loop: compilers vectorise that, and emulating wide products in vectors doubles the time.
+    static_assert(N >= 2 && N <= 4);
+    if constexpr (N == 2)
+        return {component(0), component(1)};
+    else if constexpr (N == 3)
+        return {component(0), component(1), component(2)};
+    else
+        return {component(0), component(1), component(2), component(3)};
 }
 
 /// The first three components.

@@ -87,13 +87,13 @@ kv_angle KvFixedArcTan2Fast(kv_scalar y, kv_scalar x);
 std::uint16_t KvIntSqrt32(std::uint32_t x);
 std::uint32_t KvIntSqrt64(std::uint32_t low, std::uint32_t high);
 
-/// The square root of an integer from a table, to within 1%.
+/// The square root of an integer from a table, to within 1% and then rounded down.
 std::uint16_t KvTableSqrt32(std::uint32_t x);
 
-/// 2^16 / sqrt(x) from a table, to within 1%; 0 for 0.
+/// 2^16 / sqrt(x) from a table, to within 1% and then rounded down; 0 for 0.
 std::uint16_t KvTableRcpSqrt32(std::uint32_t x);
 
-/// 2^32 / sqrt(x) from a table, to within 1%; 0 for 0.
+/// 2^32 / sqrt(x) from a table, to within 1% and then rounded down; 0 for 0.
 std::uint32_t KvTableRcpSqrt64(std::uint32_t low, std::uint32_t high);
 
 /// The square root of a scalar, rounded down; 0 for a negative one.
