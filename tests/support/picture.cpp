@@ -2,6 +2,8 @@
 
 #include "core/pixelmap/addressing.h"
 
+#include <kelvane/types.h>
+
 #include <filesystem>
 #include <fstream>
 
