@@ -2,6 +2,7 @@
 #pragma once
 
 #include <kelvane/actor.h>
+#include <kelvane/byte_order.h>
 #include <kelvane/datafile.h>
 #include <kelvane/diagnostics.h>
 #include <kelvane/dos_display.h>
