@@ -13,6 +13,9 @@ namespace pc {
 inline constexpr std::uint32_t paragraph_bytes = 16;
 inline constexpr std::uint32_t segment_bytes = 0x10000;
 
+/// Where a real-mode program has its data: 32 KB, below all the blocks that the DPMI host gives out.
+inline constexpr std::uint16_t program_segment = 0x0800;
+
 /// Where the adapter's memory, or its bank window, appears.
 inline constexpr std::uint16_t video_segment = 0xA000;
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::size_t vector_bytes = 4;
 
-/// DOS has what lies below, and the adapter what lies above.
+/// DOS and the program have what lies below, and the adapter what lies above.
 constexpr std::uint32_t free_memory_start = 0x10000;
 constexpr std::uint32_t free_memory_end = video_segment * paragraph_bytes;
 
