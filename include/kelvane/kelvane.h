@@ -2,6 +2,7 @@
 #pragma once
 
 #include <kelvane/actor.h>
+#include <kelvane/block.h>
 #include <kelvane/byte_order.h>
 #include <kelvane/datafile.h>
 #include <kelvane/diagnostics.h>

@@ -37,6 +37,7 @@ struct kv_library {
     kv_actor* enabled_lights[KV_MAX_LIGHTS];
     kv_actor* enabled_clip_planes[KV_MAX_CLIP_PLANES];
     kv_actor* environment_actor;
+    bool scene_open; ///< One of the renderers is between the start and the end of a scene.
 
     std::int32_t datafile_write_mode; ///< `KV_FILE_MODE_BINARY` or `KV_FILE_MODE_TEXT`.
 

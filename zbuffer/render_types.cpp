@@ -1,0 +1,88 @@
+#include "zbuffer/render_types.h"
+
+#include "render/face_group.h"
+#include "zbuffer/raster/routines.h"
+#include "zbuffer/sink.h"
+
+namespace kv {
+namespace {
+
+constexpr zb_face_group_fn ZbFaceGroupRender = RenderFaceGroup<ZbSink, FaceColour::Unused>;
+constexpr zb_face_group_fn ZbFaceGroupRenderFlat = RenderFaceGroup<ZbSink, FaceColour::ToSink>;
+constexpr zb_face_group_fn ZbFaceGroupRenderFlatLit = RenderFaceGroup<ZbSink, FaceColour::ToIndex>;
+constexpr zb_face_group_fn ZbFaceGroupRenderFlatRgb = ZbFaceGroupRenderFlat;
+
+constexpr zb_render_type Textured(MaterialTest test, zb_triangle_fn triangle)
+{
+    return {test, ZbFaceGroupRender, triangle, ZbLineTex, ZbPointTex, components::uv};
+}
+
+constexpr zb_render_type LitTextured(MaterialTest test, zb_triangle_fn triangle,
+                                     zb_face_group_fn face_group = ZbFaceGroupRender)
+{
+    return {test, face_group, triangle, ZbLineTexLit, ZbPointTexLit, components::uv_index};
+}
+
+/// Its lines and points take the vertices' palette index.
+constexpr zb_render_type Indexed(MaterialTest test, zb_triangle_fn triangle, std::uint32_t mask,
+                                 zb_face_group_fn face_group = ZbFaceGroupRender)
+{
+    return {test, face_group, triangle, ZbLineIndex, ZbPointIndex, mask};
+}
+
+using namespace accepts;
+
+constexpr zb_render_type index_8_types[] = {
+    Textured(unlit_perspective.With(KV_MATF_DITHER).Packed(1024), ZbTriPerspTexDither1024),
+    Textured(unlit_perspective.Packed(1024), ZbTriPerspTex1024),
+    Textured(unlit_perspective.Packed(256), ZbTriPerspTex256),
+    Textured(unlit_perspective.Packed(64), ZbTriPerspTex64),
+    LitTextured(lit_perspective.Packed(1024), ZbTriPerspTexLit1024),
+    LitTextured(lit_perspective.Packed(256), ZbTriPerspTexLit256),
+    LitTextured(lit_perspective.Packed(64), ZbTriPerspTexLit64),
+
+    Textured(unlit.With(KV_MATF_DITHER).Without(KV_MATF_PERSPECTIVE).Packed(256), ZbTriTexDither256),
+    LitTextured(smooth_lit.With(KV_MATF_DITHER).Without(KV_MATF_PERSPECTIVE).Packed(256),
+                ZbTriTexLitDither256),
+
+    Textured(unlit.Packed(256), ZbTriTex256),
+    LitTextured(flat_lit.Packed(256), ZbTriTexLit256, ZbFaceGroupRenderFlatLit),
+    LitTextured(smooth_lit.Packed(256), ZbTriTexLit256),
+
+    Textured(unlit.Mapped(), ZbTriTexAnySize),
+    LitTextured(flat_lit.Mapped(), ZbTriTexLitAnySize, ZbFaceGroupRenderFlatLit),
+    LitTextured(smooth_lit.Mapped(), ZbTriTexLitAnySize),
+
+    Indexed(unlit_decal, ZbTriDecal, components::uv),
+    Indexed(flat_lit_decal, ZbTriDecalLit, components::uv_index, ZbFaceGroupRenderFlatLit),
+    Indexed(smooth_lit_decal, ZbTriDecalLit, components::uv_index),
+
+    Indexed(smooth, ZbTriSmooth, components::index),
+    Indexed(any, ZbTriFlat, components::position, ZbFaceGroupRenderFlat),
+};
+
+constexpr zb_render_type rgb_555_types[] = {
+    {unlit.Mapped(KV_PMT_RGB_555), ZbFaceGroupRender, ZbTriRgb555TexAnySize, ZbLineRgb555Tex,
+     ZbPointRgb555Tex, components::uv},
+    {smooth_unmapped, ZbFaceGroupRender, ZbTriRgb555Smooth, ZbLineRgb555, ZbPointRgb555, components::rgb},
+    {any, ZbFaceGroupRenderFlatRgb, ZbTriRgb555Flat, ZbLineRgb555, ZbPointRgb555, components::position},
+};
+
+constexpr zb_render_type rgb_888_types[] = {
+    {unlit.Mapped(KV_PMT_RGB_888), ZbFaceGroupRender, ZbTriRgb888TexAnySize, ZbLineRgb888Tex,
+     ZbPointRgb888Tex, components::uv},
+    {smooth, ZbFaceGroupRender, ZbTriRgb888Smooth, ZbLineRgb888, ZbPointRgb888, components::rgb},
+    {any, ZbFaceGroupRenderFlatRgb, ZbTriRgb888Flat, ZbLineRgb888, ZbPointRgb888, components::position},
+};
+
+constexpr zb_render_type_set sets[] = {
+    {.colour_type = KV_PMT_INDEX_8, .true_colour = false, .entries = index_8_types},
+    {.colour_type = KV_PMT_RGB_555, .true_colour = true, .entries = rgb_555_types},
+    {.colour_type = KV_PMT_RGB_888, .true_colour = true, .entries = rgb_888_types},
+};
+
+} // namespace
+
+constinit const std::span<const zb_render_type_set> zb_render_type_sets = sets;
+
+} // namespace kv

@@ -1,0 +1,114 @@
+// Beginning and ending the Z-buffer renderer and its scenes.
+#include "core/pixelmap/addressing.h"
+#include "render/actor_walk.h"
+#include "render/model_render.h"
+#include "zbuffer/render_types.h"
+#include "zbuffer/sink.h"
+
+#include <kelvane/zbuffer.h>
+
+#include <utility>
+
+using namespace kv;
+
+namespace {
+
+void ZbModelActorRender(const ModelActor& subject)
+{
+    RenderModelActor<ZbSink>(subject);
+}
+
+constexpr Renderer renderer{"KvZbSceneRender", DepthWord::Fraction, ZbModelActorRender};
+
+std::int32_t ZbMaterialUpdate(kv_material* material, std::uint16_t flags)
+{
+    return UpdateMaterial(zb_state.render_type_set, *material, flags, "ZbMaterialUpdate");
+}
+
+/// Whether the rows of the two hold equally many pixels, and run the same way.
+bool StridesMatch(const kv_pixelmap& colour, const kv_pixelmap& depth)
+{
+    return BytesPerPixel(colour) * depth.row_bytes == BytesPerPixel(KV_PMT_DEPTH_16) * colour.row_bytes;
+}
+
+/// Depth is stored at the colour pixelmap's columns, in the depth pixelmap's own rows.
+bool Covers(const kv_pixelmap& depth, const kv_pixelmap& colour)
+{
+    return depth.height >= colour.height && depth.window_x <= colour.window_x &&
+           depth.window_x + depth.width >= colour.window_x + colour.width;
+}
+
+bool CheckDepthPixelmap(const kv_pixelmap& colour, const kv_pixelmap& depth)
+{
+    const char* problem = nullptr;
+    if (!StridesMatch(colour, depth))
+        problem = "Colour and depth strides do not match";
+    else if (depth.type != KV_PMT_DEPTH_16)
+        problem = "KvZbSceneRender: depth pixelmap has the wrong type";
+    else if (!IsDirectlyAddressable(depth))
+        problem = "KvZbSceneRender: depth pixelmap is not addressable";
+    else if (!Covers(depth, colour))
+        problem = "KvZbSceneRender: depth pixelmap does not cover the colour pixelmap";
+
+    if (problem)
+        KvFailure("%s", problem);
+    return !problem;
+}
+
+} // namespace
+
+void KvZbBegin(std::uint8_t colour_type, std::uint8_t depth_type)
+{
+    const zb_render_type_set* set = FindRenderTypeSet(zb_render_type_sets, colour_type);
+    if (!set || depth_type != KV_PMT_DEPTH_16) {
+        KvFailure("KvZbBegin: invalid types for rendering");
+        return;
+    }
+    if (!zb_state.renderer_anchor)
+        zb_state.renderer_anchor = KvResourceAllocate(nullptr, 0, KV_RES_ANCHOR);
+    if (!zb_state.renderer_anchor)
+        return;
+    CloseScene(renderer);
+    zb_state.render_type_set = set;
+    InstallMaterialUpdate(ZbMaterialUpdate);
+}
+
+void KvZbEnd()
+{
+    CloseScene(renderer);
+    if (zb_state.renderer_anchor)
+        KvResourceFree(zb_state.renderer_anchor);
+    zb_state = {};
+}
+
+void KvZbSceneRender(kv_actor* world, kv_actor* camera, kv_pixelmap* colour, kv_pixelmap* depth)
+{
+    CloseScene(renderer);
+    if (!CheckColourPixelmap(renderer, zb_state.render_type_set, *colour) ||
+        !CheckDepthPixelmap(*colour, *depth))
+        return;
+    BindBuffers(zb_state.target, *colour, depth);
+    OpenScene(renderer, *zb_state.render_type_set, *world, *camera, *colour);
+}
+
+void KvZbSceneRenderAdd(kv_actor* actor)
+{
+    WalkActors(renderer, *actor, nullptr);
+}
+
+void KvZbSceneRenderEnd()
+{
+    CloseScene(renderer);
+}
+
+void KvZbSceneRenderAll(kv_actor* world, kv_actor* camera, kv_pixelmap* colour, kv_pixelmap* depth)
+{
+    KvZbSceneRender(world, camera, colour, depth);
+    KvZbSceneRenderAdd(world);
+    KvZbSceneRenderEnd();
+}
+
+kv_render_bounds_fn KvZbBoundsCallbackSet(kv_render_bounds_fn callback)
+{
+    return std::exchange(zb_state.bounds_callback, callback);
+}
