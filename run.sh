@@ -4,6 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 source "$root/scripts/packages.sh"
+source "$root/scripts/build.sh"
 
 program=${1:-game}
 (($# == 0)) || shift
@@ -17,13 +18,7 @@ meshlook) (($#)) || set -- @sample.cmd ;;
 esac
 
 install_packages "${build_packages[@]}"
-
-# The standard output is the program's own.
-{
-    [[ -e $root/build/cmake_install.cmake ]] ||
-        cmake -S "$root" --preset default -DKELVANE_TESTS=OFF
-    cmake --build "$root/build" --parallel "$(nproc)" --target "$program" kelvane_data
-} >&2
+build "$program" kelvane_data
 
 export KELVANE_PATH=${KELVANE_PATH:-$root/build/dat}
 exec "$root/build/bin/$program" "$@"

@@ -1,8 +1,9 @@
-# The Debian packages that Kelvane needs. Sourced by run.sh, test.sh and .ci/run.
+# The Debian packages that Kelvane needs. Every script that builds sources this file.
 
 build_packages=(cmake make g++ libsdl2-dev)
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps imagemagick)
-ci_packages=(git clang clang-format clang-tidy libclang-rt-dev libosmesa6-dev)
+bench_packages=(libosmesa6-dev)
+ci_packages=(git clang clang-format clang-tidy libclang-rt-dev)
 
 # Installs those of the given packages that are missing. Where it cannot, it names them and goes on.
 install_packages() {
