@@ -9,8 +9,7 @@ source "$root/scripts/build.sh"
 program=${1:-game}
 (($# == 0)) || shift
 case $program in
-game | mirrorspin | layershow | vbelist) ;;
-meshlook) (($#)) || set -- @sample.cmd ;;
+game | meshlook | mirrorspin | layershow | vbelist) ;;
 *)
     echo "usage: $0 [game | meshlook | mirrorspin | layershow | vbelist] [argument...]" >&2
     exit 2
@@ -21,4 +20,9 @@ install_packages "${build_packages[@]}"
 build "$program" kelvane_data
 
 export KELVANE_PATH=${KELVANE_PATH:-$root/build/dat}
+if [[ $program == meshlook && $# == 0 ]]; then
+    # The sample scene's animation is not searched for on KELVANE_PATH.
+    cd "$root/build/dat"
+    set -- @sample.cmd
+fi
 exec "$root/build/bin/$program" "$@"
