@@ -1,0 +1,94 @@
+// The timer, and frames that take no time or a very long one.
+
+#include "pc/interrupts.h"
+#include "pc/ports.h"
+#include "programs/game/input.h"
+#include "programs/game/timer.h"
+#include "tests/programs/game/world_test.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+int passed_on = 0;
+
+void PreviousHandler()
+{
+    ++passed_on;
+    pc::PortWrite(pc::interrupt_controller_port, pc::end_of_interrupt);
+}
+
+TEST(Timer, TicksSeventyTimesASecondAndPassesEveryNineteenthOn)
+{
+    pc::PowerOn(pc::MakeScriptHost("test", "wait 1000"));
+    pc::SetVector(pc::timer_interrupt, PreviousHandler);
+    TimerRemove();
+    ASSERT_EQ(pc::GetVector(pc::timer_interrupt), PreviousHandler) << "it was never installed";
+
+    TimerInstall();
+    std::vector<std::uint32_t> ticks_passed_on;
+    std::uint32_t ticks = 0;
+    for (int step = 0; step < 100; ++step) {
+        pc::Sleep(10ms);
+        ticks += TimerTakeTicks();
+        if (std::exchange(passed_on, 0) != 0)
+            ticks_passed_on.push_back(ticks);
+    }
+    EXPECT_EQ(ticks, 70U);
+    EXPECT_THAT(ticks_passed_on, testing::ElementsAre(1, 20, 39, 58));
+
+    TimerRemove();
+    pc::Sleep(1s);
+    EXPECT_EQ(TimerTakeTicks(), 0U);
+    EXPECT_EQ(passed_on, 18);
+}
+
+class Frames : public kv::test::LibraryTest {
+protected:
+    Frames()
+    {
+        KvMouseBegin();
+        TimerInstall();
+    }
+
+    ~Frames() override
+    {
+        TimerRemove();
+        KvMouseEnd();
+        KvZbEnd();
+        KvDosGfxEnd();
+    }
+
+    Scene scene = PlainScene("wait 10\n move 12 -6\n wait 1000");
+    Display display;
+    Game game{.display = display, .world = World(scene)};
+};
+
+TEST_F(Frames, ALongOneCountsAsThirtyTicks)
+{
+    pc::Sleep(10s);
+    FrameClock(game);
+    EXPECT_EQ(game.frame_ticks, 30);
+    EXPECT_EQ(scene.materials.box_field->index_base, 69);
+
+    game.world.scene.materials.box_field = nullptr;
+    FrameClock(game);
+    EXPECT_EQ(game.frame_ticks, 0) << "the rest is dropped, not owed";
+}
+
+TEST_F(Frames, OneOfNoTicksKeepsTheMouseMotionForTheNext)
+{
+    pc::Sleep(1s);
+    TickCountersReset(game);
+    MousePoll(game);
+    EXPECT_EQ(game.world.ship.spin, (std::array{0, 0, 0}));
+
+    game.frame_ticks = 2;
+    MousePoll(game);
+    MousePoll(game);
+    EXPECT_EQ(game.world.ship.spin, (std::array{1200, -600, 0}));
+}
+
+} // namespace
+} // namespace game
