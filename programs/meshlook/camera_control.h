@@ -1,0 +1,35 @@
+// Flying the viewer's camera with the mouse.
+#pragma once
+
+#include "programs/common/mouse.h"
+
+#include <kelvane/types.h>
+
+namespace kv::meshlook {
+
+/// The camera stands at an offset from a centre, and turns about that centre.
+class CameraControl {
+public:
+    /// The matrix from the camera to its parent.
+    kv_matrix34 Placement() const;
+
+    /// With no button the mouse turns the camera about the centre. With the left button it dollies and
+    /// rolls, and with the right it pans.
+    void Steer(const Mouse& mouse);
+
+    /// Moves the centre to the camera. The view stays as it is.
+    void Recentre();
+
+private:
+    static constexpr kv_matrix34 identity = {{{KV_ONE, 0, 0}, {0, KV_ONE, 0}, {0, 0, KV_ONE}, {0, 0, 0}}};
+
+    kv_matrix34 centre_ = identity;
+    kv_matrix34 rotation_ = identity;
+
+    // The offset, along the camera's own axes.
+    float x_ = 0;
+    float y_ = 0;
+    float z_ = 0;
+};
+
+} // namespace kv::meshlook
