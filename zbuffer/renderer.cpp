@@ -64,8 +64,9 @@ void KvZbBegin(std::uint8_t colour_type, std::uint8_t depth_type)
         KvFailure("KvZbBegin: invalid types for rendering");
         return;
     }
+    // One byte, because a leak checker takes a pointer to an empty block for a pointer past it.
     if (!zb_state.renderer_anchor)
-        zb_state.renderer_anchor = KvResourceAllocate(nullptr, 0, KV_RES_ANCHOR);
+        zb_state.renderer_anchor = KvResourceAllocate(nullptr, 1, KV_RES_ANCHOR);
     if (!zb_state.renderer_anchor)
         return;
     CloseScene(renderer);

@@ -35,8 +35,9 @@ void KvZsBegin(std::uint8_t colour_type, void* heap, std::uint32_t heap_size)
         KvFailure("KvZsBegin: invalid types for rendering");
         return;
     }
+    // One byte, because a leak checker takes a pointer to an empty block for a pointer past it.
     if (!zs_state.anchor)
-        zs_state.anchor = KvResourceAllocate(nullptr, 0, KV_RES_ANCHOR);
+        zs_state.anchor = KvResourceAllocate(nullptr, 1, KV_RES_ANCHOR);
     if (!zs_state.anchor)
         return;
     CloseScene(renderer);
