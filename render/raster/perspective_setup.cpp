@@ -140,7 +140,7 @@ std::optional<Plane> PerspectiveTriangle::FitPlane(const CornerValues& values) c
 
 std::uint32_t PerspectiveTriangle::TexelOffset(const Position& position, std::uint32_t previous) const
 {
-    // A pixel is sampled up to a column outside the triangle, and that can be beyond the horizon.
+    // Rounded slopes can take a pixel a little outside the triangle, and that can be beyond the horizon.
     if (position.q <= 0) [[unlikely]]
         return previous;
     const auto column = static_cast<std::uint32_t>(base_u_ + FloorQuotient(position.u, position.q));

@@ -53,7 +53,7 @@ Corners SortCorners(const kv_screen_vertex& a, const kv_screen_vertex& b, const 
     const bool b_above_a = b.sy < a.sy;
     const bool c_above_a = c.sy < a.sy;
     const bool c_above_b = c.sy - std::int64_t{Sort == YSort::Tree && b_above_a} < b.sy;
-    const kv_screen_vertex* ranked[3];
+    const kv_screen_vertex* ranked[] = {&a, &b, &c};
     ranked[b_above_a + c_above_a] = &a;
     ranked[!b_above_a + c_above_b] = &b;
     ranked[!c_above_a + !c_above_b] = &c;

@@ -96,7 +96,7 @@ TEST(Perspective, GivesWayToAffineWhereItCannotBeSetUp)
     }
 }
 
-TEST(Perspective, DrawsEveryPixelWhereTheDenominatorFallsToZero)
+TEST(Perspective, ASliverThatReachesTheHorizonKeepsItsCoverage)
 {
     const Vertices corners{Vertex({.x = 196, .w = 3, .u = 159, .v = 154}),
                            Vertex({.x = 230, .y = 38, .w = 9, .u = 4, .v = 8}),
@@ -108,6 +108,24 @@ TEST(Perspective, DrawsEveryPixelWhereTheDenominatorFallsToZero)
     };
     EXPECT_EQ(coverage(ZbTriPerspTex1024), coverage(ZbTriFlat));
     EXPECT_EQ(coverage(ZbTriPerspTexDither1024), coverage(ZbTriFlat));
+}
+
+TEST(Perspective, APixelBeyondTheHorizonRepeatsTheTexelNearerTheLongEdge)
+{
+    // Rounded slopes take each row past an edge that is almost infinitely far away.
+    const struct {
+        VertexValues corners[3];
+        int y, x, previous_x;
+    } cases[] = {
+        {{{189, 16, 0, 200, 160}, {62, 149, 0, 200, 0}, {34, 154, 0, 1, 240}}, 113, 96, 95},
+        {{{146, 166, 0, 200, 80}, {176, 182, 0, 1, 160}, {23, 59, 0, 200, 240}}, 143, 119, 120},
+    };
+    for (const auto& [corners, y, x, previous_x] : cases) {
+        const std::vector<std::uint8_t> picture =
+            PictureOf(ZsTriPerspTex256, 256, {Vertex(corners[0]), Vertex(corners[1]), Vertex(corners[2])});
+        EXPECT_NE(picture[y * 320 + x], 0);
+        EXPECT_EQ(picture[y * 320 + x], picture[y * 320 + previous_x]);
+    }
 }
 
 TEST(Perspective, DitherAddsOneToSixteenSixteenthsFromEitherSide)
