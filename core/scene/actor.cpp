@@ -1,5 +1,6 @@
 // Making actors, and building and searching their tree.
 #include "core/runtime/allocate.h"
+#include "core/scene/actor_depth.h"
 
 #include <kelvane/actor.h>
 #include <kelvane/matrix.h>
@@ -65,13 +66,6 @@ kv_actor* NextInSubtree(kv_actor* actor, const kv_actor* root)
     return actor == root ? nullptr : actor->next;
 }
 
-void ActorDepthSet(kv_actor* root, std::uint16_t depth)
-{
-    root->depth = depth;
-    for (kv_actor* actor = root->children; actor; actor = NextInSubtree(actor, root))
-        actor->depth = actor->parent->depth + 1;
-}
-
 bool IsInSubtree(const kv_actor* actor, const kv_actor* root)
 {
     while (actor && actor != root)
@@ -96,6 +90,13 @@ const char* SkipSlashes(const char* path)
 }
 
 } // namespace
+
+void kv::ActorDepthSet(kv_actor* root, std::uint16_t depth)
+{
+    root->depth = depth;
+    for (kv_actor* actor = root->children; actor; actor = NextInSubtree(actor, root))
+        actor->depth = actor->parent->depth + 1;
+}
 
 kv_actor* KvActorAllocate(std::uint8_t type, void* type_record)
 {
@@ -130,7 +131,7 @@ kv_actor* KvActorAdd(kv_actor* parent, kv_actor* child)
 {
     KvChainAddHead(&parent->children, child);
     child->parent = parent;
-    ActorDepthSet(child, parent->depth + 1);
+    kv::ActorDepthSet(child, parent->depth + 1);
     return child;
 }
 
@@ -138,7 +139,7 @@ kv_actor* KvActorRemove(kv_actor* actor)
 {
     KvChainRemove(actor);
     actor->parent = nullptr;
-    ActorDepthSet(actor, 0);
+    kv::ActorDepthSet(actor, 0);
     return actor;
 }
 

@@ -1,5 +1,6 @@
 // Reads and writes the chunks of an actor tree. A transform, a type record or a child is first built on
 // the stack, and an empty chunk then attaches it to the actor below.
+#include "core/scene/actor_depth.h"
 #include "formats/objects/chunk_shapes.h"
 #include "formats/objects/object_kinds.h"
 
@@ -149,13 +150,9 @@ void ActorAddChildRead(kv_datafile& datafile, const df_chunk&)
     }
 }
 
-/// The recursion is no deeper than the object stack on which the tree was built.
-void NumberDepths(kv_datafile& datafile, kv_actor& parent)
+void CompleteTree(kv_datafile&, kv_actor& root)
 {
-    for (kv_actor* child = parent.children; child; child = child->next) {
-        child->depth = parent.depth + 1;
-        NumberDepths(datafile, *child);
-    }
+    ActorDepthSet(&root, 0);
 }
 
 constexpr df_chunk_handler actor_chunks[] = {
@@ -219,7 +216,7 @@ void WriteSubtree(kv_datafile& datafile, const kv_actor& actor, std::size_t leve
 
 } // namespace
 
-const ObjectReader<kv_actor> actor_reader{actor_chunks, DF_TYPE_ACTOR, NumberDepths};
+const ObjectReader<kv_actor> actor_reader{actor_chunks, DF_TYPE_ACTOR, CompleteTree};
 
 void ActorWriteChunks(kv_datafile& datafile, const kv_actor& actor)
 {

@@ -1,5 +1,6 @@
 #include "formats/script/lexer.h"
 
+#include "core/runtime/text.h"
 #include "formats/numbers.h"
 
 #include <kelvane/diagnostics.h>
@@ -26,14 +27,10 @@ bool IsDigit(int character)
     return character >= '0' && character <= '9';
 }
 
-int ToLower(int character)
-{
-    return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
-}
-
 bool StartsWord(int character)
 {
-    return (ToLower(character) >= 'a' && ToLower(character) <= 'z') || character == '_';
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           character == '_';
 }
 
 bool IsPrintable(int character)
@@ -91,8 +88,7 @@ Token TakeWord(Script& script)
     const std::string_view word = TakeText(
         script, [](int character, std::size_t) { return StartsWord(character) || IsDigit(character); });
     const auto* found = std::find_if(keywords.begin(), keywords.end(), [&](std::string_view keyword) {
-        return word[0] == keyword[0] && std::equal(word.begin(), word.end(), keyword.begin(), keyword.end(),
-                                                   [](char a, char b) { return ToLower(a) == b; });
+        return word[0] == keyword[0] && EqualWithoutCase(word, keyword);
     });
     return found == keywords.end() ? word_token
                                    : first_keyword + static_cast<Token>(found - keywords.begin());
