@@ -125,8 +125,9 @@ void Window::Redraw()
 
 void Window::CaptureMouse(bool capture)
 {
+    // Where the desktop refuses this, motion still comes while the pointer is over the window.
     SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
-    has_mouse_ = SDL_GetRelativeMouseMode() == SDL_TRUE;
+    has_mouse_ = capture;
     SDL_SetWindowTitle(window_, has_mouse_ ? captured_title : free_title);
 }
 
