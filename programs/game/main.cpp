@@ -7,46 +7,17 @@
 #include "programs/game/divide_trap.h"
 #include "programs/game/fonts.h"
 #include "programs/game/play.h"
+#include "programs/game/stdio_handler.h"
 #include "programs/game/timer.h"
 
 #include <kelvane/kelvane.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace game {
 namespace {
 
-constexpr int failure_status = 10;
 constexpr const char* default_search_path = "../dat;../maps;dat;maps";
-
-/// Gives the PC back as it was found. Each step does nothing if its device was never taken.
-void DevicesRelease()
-{
-    KvDosGfxEnd();
-    TimerRemove();
-    KvDivTrapEnd();
-}
-
-std::int32_t StdioWarning(const char* message)
-{
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", message);
-    std::fflush(stderr);
-    return 0;
-}
-
-/// Never returns, so nothing that the game asks the library to make is ever null.
-std::int32_t StdioFailure(const char* message)
-{
-    // The message could not be read in a graphics mode.
-    KvMouseEnd();
-    DevicesRelease();
-    StdioWarning(message);
-    std::exit(failure_status);
-}
-
-constexpr kv_diag_handler stdio_handler = {"Stdio ErrorHandler", StdioWarning, StdioFailure};
 
 Scene SceneLoad(Display& display)
 {
@@ -86,7 +57,9 @@ int GameMain()
     KvMouseEnd();
     KvZbEnd();
     KvEnd();
-    DevicesRelease();
+    KvDosGfxEnd();
+    TimerRemove();
+    KvDivTrapEnd();
     return 0;
 }
 

@@ -53,8 +53,8 @@ void ShipReset(GameObject& ship)
 
 void ShipSteer(GameObject& ship, std::int32_t dx, std::int32_t dy, int ticks)
 {
-    ship.spin[0] += SpinChange(dx, ticks);
-    ship.spin[1] += SpinChange(dy, ticks);
+    ship.spin[0] = kv::Add(ship.spin[0], SpinChange(dx, ticks));
+    ship.spin[1] = kv::Add(ship.spin[1], SpinChange(dy, ticks));
 }
 
 void ShipUpdate(World& world, bool thrust, int ticks)
@@ -69,7 +69,7 @@ void ShipUpdate(World& world, bool thrust, int ticks)
         for (std::size_t axis = 0; axis < 3; ++axis)
             ship.velocity[axis] = SlowSpeed(ship.velocity[axis]) + push[axis];
         for (std::size_t axis = 0; axis < turn.size(); ++axis) {
-            turn[axis] += ship.spin[axis];
+            turn[axis] = kv::Add(turn[axis], ship.spin[axis]);
             ship.spin[axis] = SlowSpin(ship.spin[axis]);
         }
     }

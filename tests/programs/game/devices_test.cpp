@@ -1,10 +1,14 @@
-// The timer, and frames that take no time or a very long one.
+// The game on the PC's devices: its timer, frames that take no time or a very long one, and failures.
 
 #include "pc/interrupts.h"
 #include "pc/ports.h"
+#include "programs/game/divide_trap.h"
 #include "programs/game/input.h"
+#include "programs/game/stdio_handler.h"
 #include "programs/game/timer.h"
 #include "tests/programs/game/world_test.h"
+
+#include <iostream>
 
 namespace game {
 namespace {
@@ -44,15 +48,15 @@ TEST(Timer, TicksSeventyTimesASecondAndPassesEveryNineteenthOn)
     EXPECT_EQ(passed_on, 18);
 }
 
-class Frames : public kv::test::LibraryTest {
+class Devices : public kv::test::LibraryTest {
 protected:
-    Frames()
+    Devices()
     {
         KvMouseBegin();
         TimerInstall();
     }
 
-    ~Frames() override
+    ~Devices() override
     {
         TimerRemove();
         KvMouseEnd();
@@ -65,7 +69,7 @@ protected:
     Game game{.display = display, .world = World(scene)};
 };
 
-TEST_F(Frames, ALongOneCountsAsThirtyTicks)
+TEST_F(Devices, ALongFrameCountsAsThirtyTicks)
 {
     pc::Sleep(10s);
     FrameClock(game);
@@ -77,7 +81,7 @@ TEST_F(Frames, ALongOneCountsAsThirtyTicks)
     EXPECT_EQ(game.frame_ticks, 0) << "the rest is dropped, not owed";
 }
 
-TEST_F(Frames, OneOfNoTicksKeepsTheMouseMotionForTheNext)
+TEST_F(Devices, AFrameOfNoTicksKeepsTheMouseMotionForTheNext)
 {
     pc::Sleep(1s);
     TickCountersReset(game);
@@ -88,6 +92,31 @@ TEST_F(Frames, OneOfNoTicksKeepsTheMouseMotionForTheNext)
     MousePoll(game);
     MousePoll(game);
     EXPECT_EQ(game.world.ship.spin, (std::array{1200, -600, 0}));
+}
+
+/// Writes the video mode, the timer's ticks in a second, and whether the divide trap could still be ended.
+void WriteDeviceStates()
+{
+    constexpr std::uint16_t get_video_mode = 0x0F00;
+    pc::Registers video{.eax = get_video_mode};
+    pc::Interrupt(pc::video_interrupt, video);
+    TimerTakeTicks();
+    pc::Sleep(1s);
+    std::cerr << "mode " << +pc::LowByte(video.eax) << ", ticks " << TimerTakeTicks() << ", trap "
+              << KvDivTrapEnd();
+}
+
+TEST_F(Devices, AWarningReturnsAndAFailureGivesThemBack)
+{
+    const auto warn_and_fail = [] {
+        KvDivTrapBegin();
+        KvDiagHandlerSet(&stdio_handler);
+        std::atexit(WriteDeviceStates);
+        KvWarning("first");
+        KvFailure("second");
+    };
+    EXPECT_EXIT(warn_and_fail(), testing::ExitedWithCode(10),
+                "^Warning: first\nFailure: second\nmode 3, ticks 0, trap -1$");
 }
 
 } // namespace
