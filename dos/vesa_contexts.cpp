@@ -110,19 +110,25 @@ void VesaPixelmapCopyFrom(Context context, kv_pixelmap* destination, const kv_pi
                                   std::min(screen->height, destination->height));
 }
 
+/// The end of the window may cut a pixel. The first piece of a run then has that pixel's low bytes as a tail,
+/// and the second has the others as a head.
+template <int PixelBytes>
+void FillPiece(std::uint8_t* video, int done, int count, std::uint32_t colour)
+{
+    const int head = done > 0 ? count % PixelBytes : 0;
+    const int tail = done > 0 ? 0 : count % PixelBytes;
+    PixelLoopWrite(video, head, colour >> 8 * (done % PixelBytes));
+    PixelLoopFill(video + head, count / PixelBytes, PixelBytes, colour);
+    PixelLoopWrite(video + count - tail, tail, colour);
+}
+
 template <bool Breaks>
 void VesaRectangleFill(Context, kv_pixelmap* screen, int x, int y, int width, int height,
                        std::uint32_t colour)
 {
-    // The end of the window may cut a pixel. The first piece then has its low bytes as a tail, and the second
-    // has the others as a head.
-    const auto fill = [colour, pixel_bytes = BytesPerPixel(*screen)](std::uint8_t* video, int done,
-                                                                     int count) {
-        const int head = done > 0 ? count % pixel_bytes : 0;
-        const int tail = done > 0 ? 0 : count % pixel_bytes;
-        PixelLoopWrite(video, head, colour >> 8 * (done % pixel_bytes));
-        PixelLoopFill(video + head, count / pixel_bytes, pixel_bytes, colour);
-        PixelLoopWrite(video + count - tail, tail, colour);
+    const auto fill = [screen, colour](std::uint8_t* video, int done, int count) {
+        WithPixelSize(BytesPerPixel(*screen),
+                      [&]<int Bytes>() { FillPiece<Bytes>(video, done, count, colour); });
     };
     for (int row = 0; row < height; ++row)
         ForEachPiece<Breaks>(*screen, x, y + row, width, fill);

@@ -149,8 +149,10 @@ protected:
 TEST_P(Drawing, MatchesMemory)
 {
     const kv_pixelmap* small = Noise(101, 9, KV_PMCREATE_BOTTOM_UP);
-    for (kv_pixelmap* target : {screen, memory})
+    for (kv_pixelmap* target : {screen, memory}) {
         KvPixelmapFill(target, 0x0A1B2C3D);
+        KvPixelmapCopy(KvPixelmapCreateWindow(target, 30, 60, small->width, small->height), small);
+    }
     for (int step = 0; step < 600; ++step)
         ASSERT_TRUE(DrawAtRandom(small)) << "step " << step;
     ExpectSamePicture();
