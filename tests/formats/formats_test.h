@@ -1,0 +1,146 @@
+// The fixtures of the format tests, and the pieces from which they spell out files.
+#pragma once
+
+#include "formats/engine/chunk_ids.h"
+#include "tests/support/library_test.h"
+#include "tests/support/temporary_directory.h"
+
+#include <algorithm>
+#include <bit>
+#include <initializer_list>
+#include <string>
+
+namespace kv::test {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FormatsTest : public LibraryTest {
+protected:
+    /// The file that a test saves to and loads from.
+    const char* Path() const { return path_.c_str(); }
+
+    /// Replaces the file and returns its path.
+    const char* Given(std::string_view bytes) const
+    {
+        directory.Write("file", bytes);
+        return Path();
+    }
+
+    std::string Saved() const { return ReadFile(path_); }
+
+    /// The file with LF for each CR LF.
+    std::string SavedLines() const
+    {
+        std::string text = Saved();
+        const std::size_t lines = std::count(text.begin(), text.end(), '\n');
+        EXPECT_EQ(std::erase(text, '\r'), lines);
+        return text;
+    }
+
+    /// The bytes of all resources but the scratch block, which is kept for its next user.
+    static std::size_t MemoryInUse()
+    {
+        KvScratchDiscard();
+        return KvResourceTotalSize(kv_library_state.anchor);
+    }
+
+    TemporaryDirectory directory;
+
+private:
+    std::string path_ = directory.Path("file");
+};
+
+/// Runs each test once with binary saves and once with text saves.
+class EitherFormTest : public FormatsTest, public testing::WithParamInterface<std::int32_t> {
+protected:
+    EitherFormTest() { DfWriteModeSet(GetParam()); }
+};
+
+inline const auto both_forms = testing::Values(DF_FORM_BINARY, DF_FORM_TEXT);
+
+inline std::string FormName(const testing::TestParamInfo<std::int32_t>& form)
+{
+    return form.param == DF_FORM_TEXT ? "Text" : "Binary";
+}
+
+inline std::string BigEndian(int size, std::initializer_list<std::uint32_t> values)
+{
+    std::string bytes;
+    for (const std::uint32_t value : values) {
+        for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+            bytes += static_cast<char>(value >> shift);
+    }
+    return bytes;
+}
+
+inline std::string Bytes(std::initializer_list<std::uint32_t> values)
+{
+    return BigEndian(1, values);
+}
+
+inline std::string Halves(std::initializer_list<std::uint32_t> values)
+{
+    return BigEndian(2, values);
+}
+
+inline std::string Words(std::initializer_list<std::uint32_t> values)
+{
+    return BigEndian(4, values);
+}
+
+inline std::string Singles(std::initializer_list<float> values)
+{
+    std::string bytes;
+    for (const float value : values)
+        bytes += Words({std::bit_cast<std::uint32_t>(value)});
+    return bytes;
+}
+
+inline std::string Name(const std::string& name)
+{
+    return name + '\0';
+}
+
+inline std::string Binary(std::uint32_t id, const std::string& body = "")
+{
+    return Words({id, static_cast<std::uint32_t>(body.size())}) + body;
+}
+
+inline std::string Binary(Chunk id, const std::string& body = "")
+{
+    return Binary(static_cast<std::uint32_t>(id), body);
+}
+
+inline std::string Repeated(const std::string& piece, int times)
+{
+    std::string bytes;
+    while (times-- > 0)
+        bytes += piece;
+    return bytes;
+}
+
+/// The shortest starts that make a file a datafile.
+inline const std::string binary_start = Binary(Chunk::FILE_INFO, Words({0, 2}));
+inline const std::string text_start = "*FILE_INFO 0\n";
+
+inline kv_pixelmap* NamedPixelmap(const char* name, std::uint8_t type = KV_PMT_INDEX_8,
+                                  std::uint16_t width = 4, std::uint16_t height = 2)
+{
+    kv_pixelmap* pixelmap = KvPixelmapCreate(type, width, height, nullptr, 0);
+    pixelmap->identifier = name;
+    return pixelmap;
+}
+
+/// One face on three vertices.
+inline kv_model* Triangle(const char* name, kv_material* material = nullptr)
+{
+    kv_model* model = KvModelAllocate(name, 3, 1);
+    model->vertices[0].p = {KV_ONE, KvScalar(-0.5), 0};
+    model->vertices[1].p = {0, KvScalar(2), 0};
+    model->faces[0] = {.vertices = {0, 1, 2}, .material = material, .smoothing = 1};
+    return model;
+}
+
+} // namespace kv::test
