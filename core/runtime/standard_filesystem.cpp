@@ -160,20 +160,50 @@ bool StdFilePutChar(int character, void* handle)
     return std::putc(character, stream.file) != EOF;
 }
 
+/// Gives what as many calls of `StdFileGetChar` would, but reads in bulk and translates in place.
+std::size_t ReadText(char* buffer, std::size_t size, Stream& stream)
+{
+    std::size_t length = 0;
+    while (length < size && !stream.met_ctrl_z) {
+        const auto* next = reinterpret_cast<const unsigned char*>(buffer + length);
+        const auto* const end = next + std::fread(buffer + length, 1, size - length, stream.file);
+        if (next == end)
+            break;
+        while (next != end) {
+            int character = *next++;
+            if (character == '\r')
+                character = next != end ? *next++ : std::getc(stream.file);
+            if (character == ctrl_z || character == EOF) {
+                stream.met_ctrl_z = character == ctrl_z;
+                return length;
+            }
+            buffer[length++] = static_cast<char>(character);
+        }
+    }
+    return length;
+}
+
+/// Returns how many characters of `text` were written.
+std::size_t WriteText(std::string_view text, Stream& stream)
+{
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const std::size_t line_end = std::min(text.find('\n', written), text.size());
+        written += std::fwrite(text.data() + written, 1, line_end - written, stream.file);
+        if (written < line_end || written == text.size() || !StdFilePutChar('\n', &stream))
+            break;
+        ++written;
+    }
+    return written;
+}
+
 std::size_t StdFileRead(void* buffer, std::size_t size, std::size_t count, void* handle)
 {
     if (size == 0 || count == 0)
         return 0;
     if (!StreamOf(handle).text)
         return std::fread(buffer, size, count, StreamOf(handle).file);
-
-    for (std::size_t i = 0; i < size * count; ++i) {
-        const int character = StdFileGetChar(handle);
-        if (character == EOF)
-            return i / size;
-        static_cast<char*>(buffer)[i] = static_cast<char>(character);
-    }
-    return count;
+    return ReadText(static_cast<char*>(buffer), size * count, StreamOf(handle)) / size;
 }
 
 std::size_t StdFileWrite(const void* buffer, std::size_t size, std::size_t count, void* handle)
@@ -182,12 +212,7 @@ std::size_t StdFileWrite(const void* buffer, std::size_t size, std::size_t count
         return 0;
     if (!StreamOf(handle).text)
         return std::fwrite(buffer, size, count, StreamOf(handle).file);
-
-    for (std::size_t i = 0; i < size * count; ++i) {
-        if (!StdFilePutChar(static_cast<const unsigned char*>(buffer)[i], handle))
-            return i / size;
-    }
-    return count;
+    return WriteText({static_cast<const char*>(buffer), size * count}, StreamOf(handle)) / size;
 }
 
 std::size_t StdFileGetLine(char* buffer, std::size_t size, void* handle)

@@ -99,7 +99,7 @@ std::optional<std::uint32_t> WriteFile(kv_datafile* datafile, const SaveRequest<
     std::uint32_t count = 0;
     const auto write_object = [&](const void* object) {
         if (!object)
-            DfFail(*datafile, "Cannot save a null object");
+            return DfFail(*datafile, "Cannot save a null object");
         if (datafile->failed)
             return;
         request.write_chunks(*datafile, *static_cast<const Object*>(object));
