@@ -43,6 +43,23 @@ TEST_F(Files, TextIsTranslatedAndBinaryIsNot)
     }
 }
 
+TEST_F(Files, TextReadsTheSameInPiecesOfAnySize)
+{
+    for (const std::string ending : {"", "\r", "\r\x1Azz", "\x1Azz"}) {
+        const std::string path = directory.Write("text", "a\r\n\r\r\xFF\r\nb" + ending);
+        for (std::size_t size = 1; size < 14; ++size) {
+            std::int32_t mode = KV_FILE_MODE_TEXT;
+            kv_file* file = KvFileOpenRead(path.c_str(), 0, nullptr, &mode);
+            std::string text;
+            char piece[14];
+            while (const std::size_t count = KvFileRead(piece, 1, size, file))
+                text.append(piece, count);
+            EXPECT_EQ(text, "a\n\r\xFF\nb") << size;
+            EXPECT_TRUE(KvFileEof(file));
+        }
+    }
+}
+
 TEST_F(Files, LinesAreReadAsFarAsTheyFit)
 {
     std::int32_t mode = KV_FILE_MODE_TEXT;
