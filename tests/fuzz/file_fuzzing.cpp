@@ -147,7 +147,11 @@ void RegisterNamedItems()
     KvTableAdd(NamedPixelmap("table"));
     KvMaterialAdd(KvMaterialAllocate("a"));
     KvMaterialAdd(KvMaterialAllocate("b"));
-    KvModelAdd(KvModelAllocate("model", 0, 0));
+
+    kv_model* model = KvModelAllocate("model", 3, 1);
+    model->vertices[1].p[0] = model->vertices[2].p[1] = KV_ONE;
+    model->faces[0] = {.vertices = {0, 1, 2}, .smoothing = 1};
+    KvModelAdd(model);
 }
 
 } // namespace kv::fuzz
