@@ -114,13 +114,15 @@ void ZbFacesOutcodeReject(ModelWork& work)
         const std::span<zb_face_work> visible = work.visible_faces[g];
         std::size_t count = 0;
         for (zb_face_work record : visible) {
-            const auto [a, b, c] = faces[record.face].vertices;
-            const std::uint32_t outcodes = screen[a].outcode | screen[b].outcode | screen[c].outcode;
+            const kv_face& face = faces[record.face];
+            std::uint32_t outcodes = 0;
+            for (const std::uint16_t vertex : face.vertices)
+                outcodes |= screen[vertex].outcode;
             if (AllOutsideOnePlane(outcodes))
                 continue;
             record.clip_planes = PlanesCrossed(outcodes);
             visible[count++] = record;
-            for (const std::uint16_t vertex : {a, b, c})
+            for (const std::uint16_t vertex : face.vertices)
                 marks[vertex] |= ZB_VERTEX_DRAWN;
         }
         work.visible_faces[g] = visible.first(count);

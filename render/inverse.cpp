@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <span>
 
 namespace kv {
 namespace {

@@ -1,4 +1,5 @@
 // The steps that ready a model's vertices for its points, edges or faces, which no sink has a part in.
+// Throughout this folder, both renderers run the routines whose names start with Zb.
 #pragma once
 
 #include "render/model_work.h"

@@ -13,7 +13,7 @@ namespace kv {
 
 /// A point is inside every plane or is left out.
 template <PrimitiveSink Sink>
-void RenderPoints(ModelWork& work)
+void ZbModelRenderPoints(ModelWork& work)
 {
     ReadyPoints(work);
     for (std::size_t g = 0; g < work.used_vertices.size(); ++g) {
@@ -44,7 +44,7 @@ void RenderEdge(Sink& sink, ModelWork& work, const zb_edge_work& edge)
 
 /// An edge is drawn once, however many faces show it.
 template <PrimitiveSink Sink>
-void RenderEdges(ModelWork& work)
+void ZbModelRenderEdges(ModelWork& work)
 {
     ReadyEdges(work, Sink::edge_on_shows_edges);
     const kv_material* material = nullptr;
@@ -71,10 +71,10 @@ ScreenBounds RenderPrimitives(const ModelActor& subject, Primitives primitives)
     Sink::BeginModel(work);
     switch (primitives) {
     case Primitives::Points:
-        RenderPoints<Sink>(work);
+        ZbModelRenderPoints<Sink>(work);
         break;
     case Primitives::Edges:
-        RenderEdges<Sink>(work);
+        ZbModelRenderEdges<Sink>(work);
         break;
     case Primitives::Faces:
         ZbModelRender(work);
