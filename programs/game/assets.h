@@ -10,11 +10,14 @@ namespace game {
 
 inline constexpr std::size_t asteroid_sizes = 3;
 
+/// Largest first.
+using AsteroidModels = std::array<kv_model*, asteroid_sizes>;
+
 struct Models {
     kv_model* ship;
     kv_model* bullet;
-    std::array<kv_model*, asteroid_sizes> asteroids; ///< Largest first.
-    std::array<kv_model*, asteroid_sizes> coarse_asteroids;
+    AsteroidModels asteroids;
+    AsteroidModels coarse_asteroids;
     kv_model* dish;
     kv_model* barrier;
     kv_model* frame;

@@ -1,7 +1,5 @@
 #include "programs/game/asteroids.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
 
@@ -81,21 +79,23 @@ void AsteroidSplit(World& world, GameObject& asteroid)
 
 void DetailSwitch::Update(World& world, int ticks)
 {
-    const bool slow = ticks > slowest_normal_frame;
-    (slow ? fast_frames_ : slow_frames_) = 0;
-    if (!slow && ticks >= fastest_normal_frame)
-        return;
-    int& frames = slow ? slow_frames_ : fast_frames_;
-    frames = std::min(frames + 1, frames_to_switch);
-    if (frames < frames_to_switch)
-        return;
+    if (ticks > slowest_normal_frame) {
+        fast_frames_ = 0;
+        if (++slow_frames_ >= frames_to_switch)
+            SwitchNext(world, world.scene.models.coarse_asteroids);
+    } else {
+        slow_frames_ = 0;
+        if (ticks < fastest_normal_frame && ++fast_frames_ >= frames_to_switch)
+            SwitchNext(world, world.scene.models.asteroids);
+    }
+}
 
+void DetailSwitch::SwitchNext(World& world, const AsteroidModels& models)
+{
     const GameObject& asteroid = world.asteroids[next_asteroid_];
     next_asteroid_ = (next_asteroid_ + 1) % world.asteroids.size();
-    if (asteroid.InUse()) {
-        const auto& models = slow ? world.scene.models.coarse_asteroids : world.scene.models.asteroids;
+    if (asteroid.InUse())
         asteroid.actor->model = models[static_cast<std::size_t>(asteroid.type)];
-    }
 }
 
 } // namespace game

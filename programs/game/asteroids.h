@@ -18,8 +18,10 @@ public:
     void Update(World& world, int ticks);
 
 private:
-    int slow_frames_ = 0;
-    int fast_frames_ = 0;
+    void SwitchNext(World& world, const AsteroidModels& models);
+
+    std::int64_t slow_frames_ = 0;
+    std::int64_t fast_frames_ = 0;
     std::size_t next_asteroid_ = 0;
 };
 

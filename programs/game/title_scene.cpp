@@ -41,10 +41,10 @@ kv_actor* LampAdd(kv_actor* root, kv_angle bearing, const Models& models, const 
 TitleScene::TitleScene(const Models& models, const Materials& materials)
     : root_(KvActorAllocate(KV_ACTOR_NONE, nullptr)),
       ship_(kv::AddModel(root_, models.ship, materials.rosewood)),
-      disk_(kv::AddModel(root_, models.disk, materials.banner)),
-      camera_(CameraActorAdd(root_)), spots_{LampAdd(root_, Degrees(45), models, materials),
-                                             LampAdd(root_, Degrees(-45), models, materials)}
+      disk_(kv::AddModel(root_, models.disk, materials.banner)), camera_(CameraActorAdd(root_))
 {
+    spots_ = {LampAdd(root_, Degrees(45), models, materials),
+              LampAdd(root_, Degrees(-45), models, materials)};
     *MatrixOf(ship_) = Translation({0, KvScalar(-0.3), 0});
     *MatrixOf(disk_) = DiskPlace();
     KvMatrix34RotateX(MatrixOf(DirectLightAdd(root_, KvScalar(3.4))), Degrees(-90));

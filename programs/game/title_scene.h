@@ -30,7 +30,7 @@ private:
     kv_actor* ship_;
     kv_actor* disk_;
     kv_actor* camera_;
-    std::array<kv_actor*, 2> spots_;
+    std::array<kv_actor*, 2> spots_{};
     kv_angle disk_angle_ = 0;
     kv_angle ship_angle_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "programs/game/walls.h"
 
 #include <array>
+#include <limits>
 
 namespace game {
 
@@ -33,7 +34,7 @@ struct AlienMind {
 /// The asteroid, alien or alien bullet that was nearest to the ship in the last step.
 struct Nearest {
     const kv_actor* actor = nullptr;
-    std::int32_t distance2 = KvScalar(30000.0);
+    std::int32_t distance2 = std::numeric_limits<std::int32_t>::max();
 };
 
 struct World {

@@ -64,7 +64,8 @@ protected:
         KvDosGfxEnd();
     }
 
-    Scene scene = PlainScene("wait 10\n move 12 -6\n wait 1000");
+    Scene scene =
+        PlainScene("wait 10\n move 12 -6\n wait 60\n press mouse-left\n press mouse-right\n wait 1000");
     Display display;
     Game game{.display = display, .world = World(scene)};
 };
@@ -92,6 +93,20 @@ TEST_F(Devices, AFrameOfNoTicksKeepsTheMouseMotionForTheNext)
     MousePoll(game);
     MousePoll(game);
     EXPECT_EQ(game.world.ship.spin, (std::array{1200, -600, 0}));
+}
+
+TEST_F(Devices, BothButtonsFireUnlessTheyMoveTheCamera)
+{
+    game.frame_ticks = 2;
+    game.cameras.Select(user_camera_1, scene);
+    game.cameras.ToggleMode();
+    pc::Sleep(3s);
+    EXPECT_THAT(MousePoll(game), testing::FieldsAre(/*thrust=*/false, /*fire=*/false));
+    EXPECT_EQ(game.cameras.Control().distance[2], 5 * KV_ONE - 6 * 393);
+    EXPECT_EQ(game.world.ship.spin, (std::array{0, 0, 0}));
+
+    game.cameras.ToggleMode();
+    EXPECT_THAT(MousePoll(game), testing::FieldsAre(/*thrust=*/false, /*fire=*/true));
 }
 
 /// Writes the video mode, the timer's ticks in a second, and whether the divide trap could still be ended.

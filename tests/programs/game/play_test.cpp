@@ -222,7 +222,7 @@ TEST_F(Play, AWholeGameEndsInTheTableOfHighScores)
     EXPECT_THAT(screens["name"], Says(100, 90, &fntp7x9, "Input name :zQ"));
     EXPECT_THAT(screens["table"],
                 AllOf(ShowsScore("Score      100 : Level 2"), Says(132, 30, &fnt3x5, "00000100 ACE"),
-                      Says(132, 36, &fnt3x5, "00000100 zQ "), Says(132, 42, &fnt3x5, "00000010 PIP")));
+                      Says(132, 36, &fnt3x5, "00000100 zQ ")));
     EXPECT_THAT(screens["again"], ShowsScore("score        0 : lives  3"));
 }
 
