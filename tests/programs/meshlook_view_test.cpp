@@ -78,5 +78,16 @@ TEST_F(MeshlookView, RunsInTrueColour)
     }
 }
 
+TEST_F(MeshlookView, TheSampleSceneShowsAndPlays)
+{
+    const Outcome outcome = RunScripted({.program = "meshlook",
+                                         .arguments = {"@sample.cmd"},
+                                         .script = "wait 1\nscreen first\ntap .\nwait 5\nscreen later\ntap q",
+                                         .directory = SampleDataPath()});
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_GT(CountColours(outcome.screens.at("first")), 50);
+    EXPECT_FALSE(outcome.screens.at("first") == outcome.screens.at("later"));
+}
+
 } // namespace
 } // namespace kv::test

@@ -38,9 +38,12 @@ void SetEnvironment(const Environment& environment)
     arguments.push_back(nullptr);
 
     alarm(longest_life);
-    if (chdir(directory.c_str()) == 0)
+    if (chdir(directory.c_str()) != 0) {
+        std::perror(directory.c_str());
+    } else {
         execvp(arguments[0], arguments.data());
-    std::perror(arguments[0]);
+        std::perror(arguments[0]);
+    }
     _exit(cannot_run_status);
 }
 
