@@ -117,7 +117,7 @@ double Cloud(Vec3 place, Vec3 point)
 {
     const Vec3 eddy{Noise(point * 2.5, 5), Noise(point * 2.5, 6), 0};
     const Vec3 blown = Vec3{point.x * 2.6, point.y * 6, point.z * 2.6} + eddy * 2;
-    return 0.9 * Ease(0.13, 0.42, Noise(blown, 7, 4) - 0.5 * Dryness(place));
+    return 0.85 * Ease(0.1, 0.55, Noise(blown, 7, 4) - 0.5 * Dryness(place));
 }
 
 Colour Earth(double u, double v)

@@ -17,8 +17,10 @@ const Stops steel = {0x020208, 0x242C48, 0x586890, 0xA4B8DC, 0xF4FAFF};
 const Stops copper = {0x080200, 0x54200C, 0xB0501C, 0xF0A050, 0xFFF0D0};
 const Stops ruby = {0x100004, 0x640818, 0xC81828, 0xFF6858, 0xFFF0E0};
 const Stops cream = {0x181020, 0x605060, 0xB49C98, 0xECD8C0, 0xFFFAEC};
-const Stops violet = {0x1C1434, 0x44305C, 0x80507C, 0xD88888};
+const Stops violet = {0x2C2048, 0x4C3468, 0x80507C, 0xC87C88};
+const Stops emerald = {0x043828, 0x088850, 0x28D088, 0xC8FFE0};
 const Stops stone = {0x040302, 0x383028, 0x786858, 0xBCA890, 0xFFF4E0};
+const Stops alloy = {0x1C2438, 0x54688C, 0xA0B4D4, 0xECF4FF};
 const Stops fire = {0x300400, 0xA01400, 0xF05808, 0xFFA818, 0xFFE058, 0xFFFFE8};
 const Stops neon = {0x000810, 0x04486C, 0x10A8D8, 0x60F0FF, 0xF0FFFF};
 
@@ -37,8 +39,9 @@ Palette StandardPalette()
 
 Palette SamplePalette()
 {
-    return Palette({{0, 31, grey},
-                    {32, 87, {std::begin(dusk), std::end(dusk)}},
+    return Palette({{0, 15, grey},
+                    {16, 31, emerald},
+                    {sample_dusk_ramp, 87, {std::begin(dusk), std::end(dusk)}},
                     {88, 119, cream},
                     {120, 143, steel},
                     {144, 167, ocean},
@@ -62,8 +65,9 @@ Palette GamePalette()
     };
     // The prompts are written in 140, and the crosshair is drawn in 250.
     return Palette({{0, 63, grey},
-                    {74, 109, stone},
-                    {120, 143, fire},
+                    {74, 93, stone},
+                    {94, 109, alloy},
+                    {game_fire_ramp, 143, fire},
                     {144, 168, ruby},
                     {179, 202, ocean},
                     {203, 220, forest},

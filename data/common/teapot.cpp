@@ -10,17 +10,18 @@ constexpr int sides = 64;
 
 Mesh Body()
 {
-    const std::vector<Vec3> belly = {{0.50, 0.66}, {0.74, 0.53},  {0.93, 0.27}, {1.00, -0.05},
-                                     {0.94, -0.37}, {0.76, -0.62}, {0.52, -0.76}};
-    const std::vector<Vec3> collar = {{0.46, 0.73}, {0.56, 0.74}, {0.57, 0.69}, {0.50, 0.65}};
-    const std::vector<Vec3> foot = {{0.52, -0.75}, {0.60, -0.84}, {0.60, -0.88}, {0, -0.88}};
-    return CurvedLathe(belly, sides, 18) + Lathe(collar, sides / 2, Joints::Smooth) + Lathe(foot, sides / 2);
+    // Its waist is a part of a ball, so that round things are round in it.
+    const std::vector<Vec3> belly = {{0.50, 0.76}, {0.735, 0.645}, {0.90, 0.43}, {0.99, 0.145},
+                                     {0.99, -0.145}, {0.90, -0.43}, {0.735, -0.645}, {0.52, -0.76}};
+    const std::vector<Vec3> collar = {{0.46, 0.83}, {0.56, 0.84}, {0.57, 0.79}, {0.50, 0.75}};
+    const std::vector<Vec3> foot = {{0.52, -0.75}, {0.62, -0.86}, {0.62, -0.91}, {0, -0.91}};
+    return CurvedLathe(belly, sides, 21) + Lathe(collar, sides / 2, Joints::Smooth) + Lathe(foot, sides / 2);
 }
 
 Mesh Lid()
 {
-    const std::vector<Vec3> dome = {{0.05, 1.02}, {0.09, 0.95}, {0.26, 0.90}, {0.41, 0.82}, {0.49, 0.72}};
-    return CurvedLathe(dome, sides / 2, 6) + Sphere(14) * Scale(0.135) * Translate(0, 1.12, 0);
+    const std::vector<Vec3> dome = {{0.05, 1.10}, {0.09, 1.03}, {0.26, 0.99}, {0.41, 0.92}, {0.49, 0.82}};
+    return CurvedLathe(dome, sides / 2, 6) + Sphere(14) * Scale(0.135) * Translate(0, 1.19, 0);
 }
 
 /// A tube through {x, y, radius} points.
@@ -35,22 +36,22 @@ Mesh Limb(const std::vector<Vec3>& points)
 
 Mesh Spout()
 {
-    const Vec3 neck{-1.50, 0.47, 0.095};
-    const Vec3 lip{-1.70, 0.64, 0.085};
-    const Mesh outside = Limb({{-0.70, -0.32, 0.30}, {-1.10, -0.24, 0.22}, {-1.35, 0.08, 0.14}, neck, lip});
+    const Vec3 neck{-1.42, 0.52, 0.10};
+    const Vec3 lip{-1.60, 0.71, 0.09};
+    const Mesh outside = Limb({{-0.72, -0.30, 0.30}, {-1.10, -0.20, 0.22}, {-1.31, 0.13, 0.145}, neck, lip});
 
     // The bore, so that there is something to see when looking into it.
-    const Mesh bore = Lathe({{0, -0.1}, {lip.z, 0}}, 12) * RotateZ(50) * Translate(lip.x, lip.y, 0);
+    const Mesh bore = Lathe({{0, -0.1}, {lip.z, 0}}, 12) * RotateZ(43) * Translate(lip.x, lip.y, 0);
     return outside + bore;
 }
 
 Mesh Handle()
 {
     return Limb({{0.72, 0.34, 0.10},
-                 {1.10, 0.54, 0.085},
-                 {1.44, 0.43, 0.085},
-                 {1.52, 0.08, 0.085},
-                 {1.28, -0.27, 0.075},
+                 {1.08, 0.54, 0.09},
+                 {1.39, 0.44, 0.09},
+                 {1.47, 0.10, 0.09},
+                 {1.28, -0.24, 0.08},
                  {0.78, -0.48, 0.09}});
 }
 

@@ -13,8 +13,8 @@ constexpr int seed = 70;
 Mesh Bullet()
 {
     const Mesh spike = Lathe({{0, 0.25}, {0.06, 0}, {0, -0.25}}, 4);
-    const Mesh cross = spike * Scale(1, 0.7, 1);
-    return Geodesic(1) * Scale(0.1) + spike * Forward() + cross + cross * RotateZ(90);
+    const Mesh cross = spike * Scale(1, 0.9, 1);
+    return Geodesic(1) * Scale(0.125) + spike * Forward() + cross + cross * RotateZ(90);
 }
 
 /// The fire map is hottest at v = 0. A point of the explosion is the cooler the farther it has flown.

@@ -29,11 +29,11 @@ std::string RawPalette(const Palette& palette)
 /// The gate in the middle of the arena, which each level is entered through.
 Mesh Porthole()
 {
-    const Mesh hoop = Lathe({{1.72, 0.09}, {1.86, 0.12}, {1.94, 0}, {1.86, -0.12}, {1.72, -0.09}}, 48);
-    const Mesh lining = Lathe({{1.72, -0.09}, {1.68, 0}, {1.72, 0.09}}, 48);
-    const Mesh clamp = Cube() * Scale(0.13, 0.17, 0.18) * Translate(0, 0, 1.84);
-    const Mesh beacon = Cube() * Scale(0.05, 0.19, 0.07) * Translate(0, 0, 1.84);
-    const Mesh clamps = Around(8, MadeOf("grey plstc", clamp) + MadeOf("yellow plstc", beacon));
+    const Mesh hoop = Lathe({{1.35, 0.05}, {1.41, 0.07}, {1.45, 0}, {1.41, -0.07}, {1.35, -0.05}}, 48);
+    const Mesh lining = Lathe({{1.35, -0.05}, {1.325, 0}, {1.35, 0.05}}, 48);
+    const Mesh clamp = Cube() * Scale(0.09, 0.09, 0.09) * Translate(0, 0, 1.4);
+    const Mesh beacon = Cube() * Scale(0.04, 0.11, 0.03) * Translate(0, 0, 1.4);
+    const Mesh clamps = Around(8, MadeOf("white plstc", clamp) + MadeOf("yellow plstc", beacon));
     return (MadeOf("gray marble", hoop) + MadeOf("barrier", lining) + clamps * RotateY(22.5)) * Forward();
 }
 
@@ -44,7 +44,7 @@ Mesh Dish()
     const Mesh feed = Lathe({{0, 0.3}, {0.03, 0.26}, {0.01, 0.24}, {0.01, 0.04}}, 4);
     const Mesh body = Lathe({{0, 0.04}, {0.08, 0.04}, {0.08, -0.2}, {0, -0.24}}, 6);
     const Mesh panel = Cube() * Scale(0.13, 0.07, 0.006) * Translate(0.21, -0.1, 0);
-    return (bowl + InsideOut(bowl) + MadeOf("red metal", feed) + MadeOf("orange plstc", body) +
+    return (MadeOf("white matte", bowl + InsideOut(bowl)) + MadeOf("red metal", feed) + MadeOf("orange plstc", body) +
             MadeOf("chrome blue sky", Pair(panel))) *
            Forward();
 }
@@ -54,7 +54,7 @@ Mesh Arrow()
 {
     const Mesh head = Lathe({{0, 0.17}, {0.075, 0.02}}, 4);
     const Mesh shaft = Lathe({{0.028, 0.02}, {0.028, -0.16}}, 4);
-    return (head + shaft) * RotateY(45) * Forward();
+    return (head + shaft) * RotateY(45) * Scale(0.8) * Forward();
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void SaveGameFiles(const Picture& earth)
     SaveBytes("game.pal", RawPalette(palette));
     SavePixelmap("game.tab", palette.ShadeTable(full_light));
 
-    SavePixelmap("planet.pix", palette.Match(earth));
+    SavePixelmap("planet.pix", palette.Without(game_fire_ramp).Match(earth));
     SaveModel("earth.dat", Sphere(32) * Scale(planet_radius));
     SaveModel("star.dat", Sphere(4) * Scale(0.7));
     SaveModel("frame.dat", Cube() * Scale(arena_half_width));
@@ -74,7 +74,7 @@ void SaveGameFiles(const Picture& earth)
     SaveModel("arrow.dat", Arrow());
 
     SaveShips();
-    SaveRocks(palette);
+    SaveRocks(palette.Without(game_fire_ramp));
     SaveEffects(palette);
     SaveTitle(palette);
 }

@@ -18,7 +18,7 @@ struct Asteroid {
 constexpr Asteroid asteroids[] = {
     {"aster.dat", "aster2.dat", 2.06, 3, 41},
     {"astrdm0.dat", "astrdm1.dat", 1.06, 2, 42},
-    {"astrds0.dat", "astrds1.dat", 0.56, 1, 43},
+    {"astrds0.dat", "astrds1.dat", 0.56, 2, 43},
 };
 
 /// How far the surface lies along a unit vector: a lumpy ball, with slices broken off and craters knocked in.

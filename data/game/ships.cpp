@@ -93,8 +93,8 @@ Mesh Alien()
     const Mesh rim = Lathe({{1.04, 0.03}, {1.06, -0.02}, {1.0, -0.07}}, 16);
     const Mesh keel = Lathe({{1.0, -0.07}, {0.55, -0.24}, {0.36, -0.26}}, 16);
     const Mesh drive = Lathe({{0.36, -0.26}, {0.25, -0.38}, {0, -0.42}}, 16);
-    const Mesh lights = Around(8, Geodesic(0) * Scale(0.1) * Translate(0, 0.12, 0.8));
-    return (MadeOf("green plstc", dome) + MadeOf("white matte", deck + keel) + MadeOf("zigzag pattern", rim) +
+    const Mesh lights = Around(8, Sphere(8) * Scale(0.1) * Translate(0, 0.12, 0.8));
+    return (MadeOf("green plstc", dome) + MadeOf("white plstc", deck + keel) + MadeOf("zigzag pattern", rim) +
             drive + lights) *
            RotateX(18);
 }

@@ -17,7 +17,7 @@ Colour Banner(double u, double v)
 {
     constexpr std::string_view text = "KELVANE IN SPACE * ";
     constexpr kv_colour night[] = {0x041840, 0x0A3080};
-    constexpr kv_colour gold[] = {0xFFFFE8, 0xFFE058, 0xFFA818, 0xF05808};
+    constexpr kv_colour gold[] = {0xFFE058, 0xFFA818, 0xF05808};
     constexpr double margin = 0.24; // Above and below the letters, as a share of the height.
 
     const double y = (v - margin) / (1 - 2 * margin);
@@ -27,10 +27,10 @@ Colour Banner(double u, double v)
     return Gradient(night, v) * Ease(0.08, 0.26, distance);
 }
 
-/// A galaxy of two arms. u runs round it, and v out from its middle.
+/// A galaxy of two arms, dim enough for the help to be read over it. u runs round it, and v out from its middle.
 Colour Galaxy(double u, double v)
 {
-    constexpr kv_colour dark_to_bright[] = {0x000410, 0x06205C, 0x1048B0, 0x4C98E8, 0xD8F0FF, 0xFFFFFF};
+    constexpr kv_colour dark_to_bright[] = {0x000410, 0x06205C, 0x1048B0, 0x4C98E8};
     const Vec3 point = OnCylinder(u, v, 0.5);
     const double arm = 0.5 + 0.5 * Cos(720 * u - 1100 * std::sqrt(v));
     const double glow = arm * arm * Ease(1.15, 0.1, v) * (0.75 + 0.7 * Noise(point * 9, 80, 3));

@@ -29,8 +29,17 @@ Mesh Gem()
             points.push_back(RotateY(360 * (side - twist) / sides).Apply({0, height, radius}));
         return points;
     };
-    return Loft({ring(0, 0.42, 0), ring(0.36, 0.42, 0.5), ring(0.58, 0.27, 1), ring(0.68, 0.1, 1.5),
-                 ring(0.4, -0.28, 2), ring(0, -0.66, 2.5)});
+    return Loft({ring(0, 0.42, 0), ring(0.42, 0.42, 0.5), ring(0.7, 0.16, 1), ring(0.4, -0.26, 1.5),
+                 ring(0, -0.68, 2)});
+}
+
+/// A cube in a gilt frame.
+Mesh Block()
+{
+    const Mesh bar = Lathe({{0.09, 1}, {0.09, -1}}, 8) * Translate(1, 0, 1);
+    const Mesh stud = Sphere(8) * Scale(0.17) * Translate(1, 1, 1);
+    const Mesh frame = Around(4, bar + bar * RotateZ(90) + bar * RotateZ(-90) + stud + stud * Scale(1, -1, 1));
+    return Cube() + MadeOf("gilt", frame);
 }
 
 /// Its faces are sea, land or ice, as the map is under most of each.
@@ -48,38 +57,38 @@ Mesh Globe(const Picture& earth)
 
 Transform TeapotPose(double phase)
 {
-    return Scale(0.86) * RotateZ(4 + 7 * Sin(phase)) * RotateY(8 + 16 * Cos(phase)) *
-           Translate(0.05, 1.5 + 0.06 * Sin(phase), 0.5);
+    return Scale(0.98) * RotateZ(4 + 7 * Sin(phase)) * RotateY(8 + 16 * Cos(phase)) *
+           Translate(0.05, 1.68 + 0.06 * Sin(phase), 0.5);
 }
 
 Transform GlobePlace()
 {
-    return RotateZ(-16) * RotateX(12) * Translate(-2.15, 3.15, -0.6);
+    return RotateZ(-16) * RotateX(12) * Translate(-1.95, 3.65, -0.6);
 }
 
 Transform GlobePose(double phase)
 {
-    return Scale(0.68) * RotateY(phase) * GlobePlace();
+    return Scale(0.66) * RotateY(phase) * GlobePlace();
 }
 
 Transform CagePose(double phase)
 {
-    return Scale(0.98) * RotateY(-phase / 5) * GlobePlace();
+    return Scale(0.95) * RotateY(-phase / 5) * GlobePlace();
 }
 
 Transform KnotPose(double phase)
 {
-    return RotateZ(phase / 3) * RotateY(-18 + 20 * Sin(phase)) * Translate(2.15, 3.15, -0.6);
+    return RotateZ(phase / 3) * RotateY(-18 + 20 * Sin(phase)) * Translate(1.95, 3.65, -0.6);
 }
 
 Transform GemPose(double phase)
 {
-    return Scale(0.85) * RotateY(phase / 4) * RotateX(12) * Translate(-1.95, 0.75 - 0.07 * Sin(phase), 1.9);
+    return Scale(0.78) * RotateY(phase / 4) * RotateZ(-18) * RotateX(-6) * Translate(-2.05, 0.78 - 0.06 * Sin(phase), 1.6);
 }
 
 Transform BlockPose(double phase)
 {
-    return Scale(0.38) * RotateY(25 - phase / 4) * RotateX(14) * Translate(1.95, 0.7 + 0.07 * Cos(phase), 1.9);
+    return Scale(0.36) * RotateY(25 - phase / 4) * RotateX(14) * Translate(2.0, 0.66 + 0.06 * Cos(phase), 1.6);
 }
 
 } // namespace
@@ -92,21 +101,18 @@ std::vector<Exhibit> Exhibits(const Picture& earth)
         {"cage", Geodesic(0), "wire", KV_RSTYLE_EDGES, CagePose},
         {"knot", Knot(), "lacquer", KV_RSTYLE_FACES, KnotPose},
         {"gem", Gem(), "emerald", KV_RSTYLE_FACES, GemPose},
-        {"block", Cube(), "lettered", KV_RSTYLE_FACES, BlockPose},
+        {"block", Block(), "lettered", KV_RSTYLE_FACES, BlockPose},
     };
 }
 
 Picture DecalPicture()
 {
     return Paint(64, 64, [](double u, double v) -> Texel {
-        constexpr double letter_height = 0.48;
+        constexpr double letter_height = 0.5;
         const double x = (u - 0.5) / letter_height + letter_pitch / 2;
         const double y = (v - 0.5) / letter_height + 0.5;
-        const double from_middle = std::max(std::abs(u - 0.5), std::abs(v - 0.5));
         if (DistanceToText("K", x, y) < 0.12)
             return white;
-        if (from_middle > 0.39 && from_middle < 0.45)
-            return Rgb(0xE4C078);
         return std::nullopt;
     });
 }

@@ -131,14 +131,12 @@ void SaveMapsAndMaterials(const Picture& earth)
     SavePalette("sample.pal", palette);
     SavePixelmap("sample.tab", palette.ShadeTable(full_light));
 
-    const Picture sky = SkyPicture();
-    const Picture floor = FloorPicture();
-    kv_pixelmap* const sky_map = ToPixelmap("sky", palette.Match(sky));
+    kv_pixelmap* const sky_map = ToPixelmap("sky", palette.Match(SkyPicture()));
     const kv_pixelmap* const maps[] = {
         sky_map,
-        ToPixelmap("marble", palette.Match(floor)),
-        ToPixelmap("reflection", palette.Match(ReflectionPicture(sky, floor))),
-        ToPixelmap("earth", palette.Match(earth)),
+        ToPixelmap("marble", palette.Match(FloorPicture())),
+        ToPixelmap("reflection", palette.Match(ReflectionPicture())),
+        ToPixelmap("earth", palette.Without(sample_dusk_ramp).Match(earth)),
         ToPixelmap("letter", palette.Match(DecalPicture())),
     };
     CheckSaved("sample.pix", KvPixelmapSaveMany("sample.pix", maps, std::size(maps)));
@@ -160,7 +158,7 @@ void SaveSampleFiles(const Picture& earth)
     scene.AddScenery("sky", Sky(), "zenith");
     scene.AddScenery("mountains", Mountains(), "mountain");
     scene.AddScenery("floor", Floor(), "light tile");
-    scene.AddWithShadow({"colonnade", Colonnade(), "stone", KV_RSTYLE_FACES, [](double) { return Transform{}; }});
+    scene.AddScenery("colonnade", Colonnade(), "stone");
     for (const Exhibit& exhibit : exhibits)
         scene.AddWithShadow(exhibit);
     scene.Save();

@@ -83,25 +83,26 @@ Picture FloorPicture()
 
 Mesh Colonnade()
 {
-    Mesh side = Cube() * Scale(0.4, 0.22, 3.2) * Translate(0, 4.72, -2.6);
-    for (const double z : {0.0, -2.6, -5.2})
+    Mesh side = Cube() * Scale(0.4, 0.22, 4.6) * Translate(0, 4.72, -4);
+    for (const double z : {0.0, -2.0, -4.0, -6.0, -8.0})
         side += Column() * Translate(0, 0, z);
-    return Pair(side * Translate(4.6, 0, -0.6));
+    return Pair(side * Scale(1, 1.15, 1) * Translate(6.1, 0, 2));
 }
 
 Mesh Mountains()
 {
-    constexpr int sides = 96;
-    constexpr Vec3 ridges[] = {{54, 0}, {50, 1.0}, {47, 0.62}, {44, 0.3}, {41, 0}}; // {radius, share of the height}
+    constexpr int sides = 144;
+    constexpr Vec3 ridges[] = {{55, 0}, {51, 1.0}, {48, 0.6}, {45, 0.28}, {42, 0}}; // {radius, share of the height}
 
     std::vector<Ring> rings;
     for (const Vec3& ridge : ridges) {
         Ring& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side) {
             const double u = (side + 0.5 * static_cast<double>(rings.size())) / sides;
-            const double range = 3.4 + 7 * Noise(OnCylinder(u, 2.6, 0.5), seed + 2);
-            const double crag = 1 + 1.1 * Noise(OnCylinder(u, 9, ridge.x), seed + 3);
-            ring.push_back(OnCylinder(u, ridge.x, ridge.y * range * crag - 0.5));
+            const double range = 4.2 + 8 * Noise(OnCylinder(u, 2.6, 0.5), seed + 2);
+            const double crag = 1 + 0.8 * Noise(OnCylinder(u, 13, ridge.x), seed + 3);
+            const double spur = 5 * Noise(OnCylinder(u, 17, ridge.x), seed + 6);
+            ring.push_back(OnCylinder(u, ridge.x + spur, ridge.y * range * crag - 0.5));
         }
     }
     return Loft(rings);
@@ -156,22 +157,27 @@ std::vector<kv_material*> SkyMaterials(kv_pixelmap* map)
     return materials;
 }
 
-Picture ReflectionPicture(const Picture& sky, const Picture& floor)
+Picture ReflectionPicture()
 {
     constexpr double mirror_height = 1.5;
+    constexpr double tile_size = 2; // Tiles of their true size would be too fine to make out.
+
+    // It is mostly the sky behind the viewer that shows, away from the sunset.
+    constexpr kv_colour evening[] = {0xFFFFFF, 0xB0D8F8, 0x68A8EC, 0x3880D8, 0x1C58C0, 0x0C3890};
 
     return Paint(256, 256, [&](double u, double v) {
         const double y = 1 - 2 * v;
         const Vec3 ray = OnCylinder(0.5 - u, std::sqrt(1 - y * y), y);
         const Vec3 spot = ray * (mirror_height / -y);
         if (y < 0 && Length(spot) < terrace_half_width) {
-            const Colour tile = *floor.At(spot.x / tiles_in_map, spot.z / tiles_in_map);
-            return Mix(tile, Rgb(0x242C48), Ease(-0.6, -0.92, y)); // The mirror's own shadow.
+            const bool is_dark = IsDarkTile(spot.x / tile_size, spot.z / tile_size);
+            const Colour tile = Mix(Rgb(is_dark ? 0x242C48 : 0xA4B8DC), Rgb(0x485478), Ease(-0.4, -0.2, y));
+            return Mix(tile, Rgb(0x141828), Ease(-0.7, -0.98, y)); // The mirror's own shadow.
         }
         if (y < 0.06 + 0.14 * Noise(OnCylinder(u, 3, 0.5), seed + 2, 2))
-            return Rgb(0x44305C); // The mountains.
+            return Rgb(0x242C48); // The mountains.
 
-        const Colour above = *sky.At(2 * u, horizon * (1 - 0.9 * y));
+        const Colour above = Gradient(evening, y + 0.2 * Noise(OnCylinder(u, 1.5, 7 * y), seed + 5, 2));
         const double glint = Ease(0.93, 0.985, Dot(ray, Unit({-0.55, 0.65, 0.55})));
         return Mix(above, white, glint);
     });

@@ -28,6 +28,6 @@ Picture SkyPicture();
 std::vector<kv_material*> SkyMaterials(kv_pixelmap* map);
 
 /// All of the setting as a mirror in the middle of it shows it, laid out as an environment map.
-Picture ReflectionPicture(const Picture& sky, const Picture& floor);
+Picture ReflectionPicture();
 
 } // namespace kv::data

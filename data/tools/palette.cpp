@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::uint8_t transparent = 0;
 constexpr int shade_levels = 64;
-constexpr double most_glare = 0.6; // The share of white in a texel under the brightest light.
+constexpr double most_glare = 0.42; // The share of white in a texel under the brightest light.
 
 /// The bits of a colour that the display's 6-bit colour table keeps.
 constexpr kv_colour shown_bits = 0xFCFCFC;
@@ -28,6 +28,13 @@ Palette::Palette(std::vector<Ramp> ramps, std::span<const Ramp> reserved) : ramp
         Fill(ramp);
     for (const Ramp& ramp : reserved)
         Fill(ramp);
+}
+
+Palette Palette::Without(int first) const
+{
+    Palette rest = *this;
+    std::erase_if(rest.ramps_, [first](const Ramp& ramp) { return ramp.first == first; });
+    return rest;
 }
 
 IndexedPicture Palette::Match(const Picture& picture) const

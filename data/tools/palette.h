@@ -33,6 +33,9 @@ public:
 
     const std::array<kv_colour, size>& Entries() const { return entries_; }
 
+    /// The same entries, with the ramp that starts at `first` reserved.
+    Palette Without(int first) const;
+
     /// The nearest entry for each texel. Index 0, which is not drawn, goes to transparent texels only.
     IndexedPicture Match(const Picture& picture) const;
 
