@@ -19,6 +19,7 @@ inline constexpr int sample_dusk_ramp = 32;
 inline constexpr int game_fire_ramp = 120;
 
 /// The sky of the sample scene, from the horizon up.
-inline constexpr kv_colour dusk[] = {0xFFE2A0, 0xFFB070, 0xF08068, 0xB85C80, 0x744888, 0x403878, 0x202858, 0x101838};
+inline constexpr kv_colour dusk[] = {0xFFE2A0, 0xFFB070, 0xF08068, 0xB85C80,
+                                     0x744888, 0x403878, 0x202858, 0x101838};
 
 } // namespace kv::data

@@ -11,8 +11,8 @@ constexpr int sides = 64;
 Mesh Body()
 {
     // Its waist is a part of a ball, so that round things are round in it.
-    const std::vector<Vec3> belly = {{0.50, 0.76}, {0.735, 0.645}, {0.90, 0.43}, {0.99, 0.145},
-                                     {0.99, -0.145}, {0.90, -0.43}, {0.735, -0.645}, {0.52, -0.76}};
+    const std::vector<Vec3> belly = {{0.50, 0.76},   {0.735, 0.645}, {0.90, 0.43},    {0.99, 0.145},
+                                     {0.99, -0.145}, {0.90, -0.43},  {0.735, -0.645}, {0.52, -0.76}};
     const std::vector<Vec3> collar = {{0.46, 0.83}, {0.56, 0.84}, {0.57, 0.79}, {0.50, 0.75}};
     const std::vector<Vec3> foot = {{0.52, -0.75}, {0.62, -0.86}, {0.62, -0.91}, {0, -0.91}};
     return CurvedLathe(belly, sides, 21) + Lathe(collar, sides / 2, Joints::Smooth) + Lathe(foot, sides / 2);

@@ -35,7 +35,8 @@ Mesh Flame()
     constexpr int tongues = 26;
     constexpr int sparks = 40;
 
-    Mesh flame = Warped(Geodesic(2), [](Vec3 point) { return point * (0.5 + 0.4 * Noise(point * 2.6, seed)); });
+    Mesh flame =
+        Warped(Geodesic(2), [](Vec3 point) { return point * (0.5 + 0.4 * Noise(point * 2.6, seed)); });
     for (int n = 0; n < tongues + sparks; ++n) {
         const double reach = Mix(0.7, 1.0, Random(seed + 1, n));
         const Mesh piece = n < tongues ? Lathe({{0, reach}, {0.09, 0.35}}, 3)

@@ -59,7 +59,8 @@ Mesh WithStoneMap(Mesh mesh)
 
 Mesh Rock(const Asteroid& asteroid, int splits)
 {
-    const Mesh rock = Warped(Geodesic(splits), [&](Vec3 point) { return point * Surface(point, asteroid.seed); });
+    const Mesh rock =
+        Warped(Geodesic(splits), [&](Vec3 point) { return point * Surface(point, asteroid.seed); });
     return WithRadius(WithStoneMap(rock), asteroid.radius);
 }
 
@@ -82,7 +83,8 @@ void SaveRocks(const Palette& palette)
     }
 
     const auto stone = [&](const std::vector<kv_colour>& stops, int seed) {
-        return palette.Match(Paint(128, 128, [&](double u, double v) { return Gradient(stops, Grain(u, v, seed)); }));
+        return palette.Match(
+            Paint(128, 128, [&](double u, double v) { return Gradient(stops, Grain(u, v, seed)); }));
     };
     SavePixelmap("rock.pix", stone({0x383028, 0x786858, 0xBCA890, 0xDCCCB8}, 50));
     SavePixelmap("ore.pix", stone({0x4C3818, 0x846430, 0xC09C58, 0xE4C078}, 60));

@@ -91,12 +91,12 @@ Mesh Alien()
     const Mesh dome = CurvedLathe({{0, 0.58}, {0.22, 0.52}, {0.38, 0.37}, {0.44, 0.18}}, 16, 4);
     const Mesh deck = Lathe({{0.44, 0.20}, {0.72, 0.15}, {1.04, 0.03}}, 16);
     const Mesh rim = Lathe({{1.04, 0.03}, {1.06, -0.02}, {1.0, -0.07}}, 16);
-    const Mesh keel = Lathe({{1.0, -0.07}, {0.55, -0.24}, {0.36, -0.26}}, 16);
+    const Mesh keel = Lathe({{1.0, -0.07}, {0.62, -0.2}}, 16);
+    const Mesh halo = Lathe({{0.62, -0.2}, {0.56, -0.27}, {0.36, -0.26}}, 16);
     const Mesh drive = Lathe({{0.36, -0.26}, {0.25, -0.38}, {0, -0.42}}, 16);
-    const Mesh lights = Around(8, Sphere(8) * Scale(0.1) * Translate(0, 0.12, 0.8));
-    return (MadeOf("green plstc", dome) + MadeOf("white plstc", deck + keel) + MadeOf("zigzag pattern", rim) +
-            drive + lights) *
-           RotateX(18);
+    const Mesh lights = Around(8, Sphere(8) * Scale(0.13, 0.22, 0.13) * Translate(0, 0, 0.82));
+    const Mesh hull = MadeOf("green plstc", dome) + MadeOf("white plstc", deck + keel);
+    return (hull + MadeOf("zigzag pattern", rim + halo) + drive + lights) * RotateX(18);
 }
 
 } // namespace

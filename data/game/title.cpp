@@ -27,7 +27,8 @@ Colour Banner(double u, double v)
     return Gradient(night, v) * Ease(0.08, 0.26, distance);
 }
 
-/// A galaxy of two arms, dim enough for the help to be read over it. u runs round it, and v out from its middle.
+/// A galaxy of two arms, dim enough for the help to be read over it. u runs round it, and v out from its
+/// middle.
 Colour Galaxy(double u, double v)
 {
     constexpr kv_colour dark_to_bright[] = {0x000410, 0x06205C, 0x1048B0, 0x4C98E8};
@@ -59,7 +60,8 @@ Mesh Disk()
 /// A stage lamp that shines along -z from the origin.
 Mesh Lightbox()
 {
-    const Mesh can = Lathe({{0.105, 0}, {0.12, 0}, {0.12, -0.03}, {0.10, -0.05}, {0.10, -0.2}, {0.06, -0.26}, {0, -0.27}}, 16);
+    const Mesh can = Lathe(
+        {{0.105, 0}, {0.12, 0}, {0.12, -0.03}, {0.10, -0.05}, {0.10, -0.2}, {0.06, -0.26}, {0, -0.27}}, 16);
     const Mesh lens = Lathe({{0, 0.05}, {0.07, 0.035}, {0.105, 0}}, 16);
     const Mesh band = Lathe({{0.103, -0.1}, {0.103, -0.13}}, 16);
     const Mesh stand = Lathe({{0.02, -0.08}, {0.02, -0.17}, {0.11, -0.19}, {0.11, -0.21}}, 12);

@@ -38,7 +38,8 @@ Mesh Block()
 {
     const Mesh bar = Lathe({{0.09, 1}, {0.09, -1}}, 8) * Translate(1, 0, 1);
     const Mesh stud = Sphere(8) * Scale(0.17) * Translate(1, 1, 1);
-    const Mesh frame = Around(4, bar + bar * RotateZ(90) + bar * RotateZ(-90) + stud + stud * Scale(1, -1, 1));
+    const Mesh frame =
+        Around(4, bar + bar * RotateZ(90) + bar * RotateZ(-90) + stud + stud * Scale(1, -1, 1));
     return Cube() + MadeOf("gilt", frame);
 }
 
@@ -83,12 +84,14 @@ Transform KnotPose(double phase)
 
 Transform GemPose(double phase)
 {
-    return Scale(0.78) * RotateY(phase / 4) * RotateZ(-18) * RotateX(-6) * Translate(-2.05, 0.78 - 0.06 * Sin(phase), 1.6);
+    return Scale(0.78) * RotateY(phase / 4) * RotateZ(-18) * RotateX(-6) *
+           Translate(-2.05, 0.78 - 0.06 * Sin(phase), 1.6);
 }
 
 Transform BlockPose(double phase)
 {
-    return Scale(0.36) * RotateY(25 - phase / 4) * RotateX(14) * Translate(2.0, 0.66 + 0.06 * Cos(phase), 1.6);
+    return Scale(0.36) * RotateY(25 - phase / 4) * RotateX(14) *
+           Translate(2.0, 0.66 + 0.06 * Cos(phase), 1.6);
 }
 
 } // namespace

@@ -45,7 +45,8 @@ kv_actor* AddActor(kv_actor* parent, std::uint8_t type, const char* name, const 
     return parent ? KvActorAdd(parent, actor) : actor;
 }
 
-void AddLight(kv_actor* parent, const char* name, const Transform& transform, kv_colour colour, kv_scalar dimming)
+void AddLight(kv_actor* parent, const char* name, const Transform& transform, kv_colour colour,
+              kv_scalar dimming)
 {
     auto& light = *static_cast<kv_light*>(AddActor(parent, KV_ACTOR_LIGHT, name, transform)->type_record);
     light.type = KV_LIGHT_DIRECT;

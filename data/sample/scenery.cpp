@@ -53,7 +53,9 @@ Mesh Column()
 
 Mesh Floor()
 {
-    const auto corner = [](double x, double z) { return Corner{{x, 0, z}, x / tiles_in_map, z / tiles_in_map}; };
+    const auto corner = [](double x, double z) {
+        return Corner{{x, 0, z}, x / tiles_in_map, z / tiles_in_map};
+    };
     Mesh floor;
     for (int z = -terrace_half_width; z < terrace_half_width; ++z) {
         for (int x = -terrace_half_width; x < terrace_half_width; ++x) {
@@ -62,7 +64,8 @@ Mesh Floor()
             floor += MadeOf(IsDarkTile(x, z) ? "dark tile" : "light tile", tile);
         }
     }
-    const Mesh kerb = Cube() * Scale(terrace_half_width + 0.4, 0.4, 0.2) * Translate(0, -0.2, terrace_half_width + 0.2);
+    const Mesh kerb =
+        Cube() * Scale(terrace_half_width + 0.4, 0.4, 0.2) * Translate(0, -0.2, terrace_half_width + 0.2);
     return floor + MadeOf("stone", Around(4, kerb));
 }
 
@@ -92,7 +95,8 @@ Mesh Colonnade()
 Mesh Mountains()
 {
     constexpr int sides = 144;
-    constexpr Vec3 ridges[] = {{55, 0}, {51, 1.0}, {48, 0.6}, {45, 0.28}, {42, 0}}; // {radius, share of the height}
+    constexpr Vec3 ridges[] = {
+        {55, 0}, {51, 1.0}, {48, 0.6}, {45, 0.28}, {42, 0}}; // {radius, share of the height}
 
     std::vector<Ring> rings;
     for (const Vec3& ridge : ridges) {

@@ -121,7 +121,8 @@ void SavePixelmap(const char* filename, const IndexedPicture& picture)
 
 void SavePalette(const char* filename, const Palette& palette)
 {
-    const kv_pixelmap* column = NewPixelmap(filename, KV_PMT_RGBX_888, 1, Palette::size, palette.Entries().data());
+    const kv_pixelmap* column =
+        NewPixelmap(filename, KV_PMT_RGBX_888, 1, Palette::size, palette.Entries().data());
     CheckSaved(filename, KvPixelmapSave(filename, column));
 }
 

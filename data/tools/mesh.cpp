@@ -9,7 +9,8 @@ Vec3 Triangle::Centre() const
     return (corners[0].point + corners[1].point + corners[2].point) * (1.0 / 3);
 }
 
-void Mesh::AddQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d, std::uint16_t smoothing)
+void Mesh::AddQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d,
+                   std::uint16_t smoothing)
 {
     // The shared edge is the second of both, which is the one that turning a face over leaves in its place.
     constexpr std::uint8_t second_edge = 1 << 1;

@@ -31,7 +31,8 @@ struct Mesh {
     std::vector<Triangle> triangles;
 
     /// Two triangles, whose shared edge the edge style leaves out.
-    void AddQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d, std::uint16_t smoothing = 1);
+    void AddQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d,
+                 std::uint16_t smoothing = 1);
 
     Mesh& operator+=(const Mesh& other);
 };

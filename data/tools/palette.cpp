@@ -13,10 +13,10 @@ constexpr double most_glare = 0.42; // The share of white in a texel under the b
 /// The bits of a colour that the display's 6-bit colour table keeps.
 constexpr kv_colour shown_bits = 0xFCFCFC;
 
-Colour Shade(Colour colour, double intensity, double full_light)
+Colour Shade(Colour colour, double intensity, double full_light, double in_darkness)
 {
     if (intensity <= full_light)
-        return colour * (intensity / full_light);
+        return colour * Mix(in_darkness, 1.0, intensity / full_light);
     return Mix(colour, white, most_glare * Ease(full_light, 1, intensity));
 }
 
@@ -53,14 +53,14 @@ IndexedPicture Palette::Match(const Picture& picture) const
     return map;
 }
 
-IndexedPicture Palette::ShadeTable(double full_light) const
+IndexedPicture Palette::ShadeTable(double full_light, double in_darkness) const
 {
     IndexedPicture table{size, shade_levels, std::vector<std::uint8_t>(size * shade_levels)};
     for (int level = 0; level < shade_levels; ++level) {
         const double intensity = level / (shade_levels - 1.0);
         for (const Ramp& ramp : ramps_) {
             for (int index = ramp.first; index <= ramp.last; ++index) {
-                const Colour lit = Shade(Rgb(entries_[index]), intensity, full_light);
+                const Colour lit = Shade(Rgb(entries_[index]), intensity, full_light, in_darkness);
                 table.indices[level * size + index] = Nearest(lit, ramp);
             }
         }

@@ -40,8 +40,9 @@ public:
     IndexedPicture Match(const Picture& picture) const;
 
     /// A row for each of 64 levels of light. A texel has its own colour at the intensity `full_light`, fades
-    /// to black below it and toward white above it. It never leaves its ramp, so its hue does not flicker.
-    IndexedPicture ShadeTable(double full_light) const;
+    /// below it to the share `in_darkness` of that, and above it toward white. It never leaves its ramp, so
+    /// its hue does not flicker.
+    IndexedPicture ShadeTable(double full_light, double in_darkness = 0) const;
 
 private:
     void Fill(const Ramp& ramp);

@@ -4,7 +4,9 @@ namespace kv::data {
 
 kv_colour Pack(Colour colour)
 {
-    const auto channel = [](double c) { return static_cast<kv_colour>(std::round(std::clamp(c, 0.0, 255.0))); };
+    const auto channel = [](double c) {
+        return static_cast<kv_colour>(std::round(std::clamp(c, 0.0, 255.0)));
+    };
     return channel(colour.x) << 16 | channel(colour.y) << 8 | channel(colour.z);
 }
 

@@ -104,12 +104,14 @@ Mesh Geodesic(int splits)
 
 Mesh Cube()
 {
-    const Transform turns[] = {RotateY(0), RotateY(90), RotateY(180), RotateY(270), RotateX(90), RotateX(270)};
+    const Transform turns[] = {RotateY(0),   RotateY(90), RotateY(180),
+                               RotateY(270), RotateX(90), RotateX(270)};
     Mesh cube;
     std::uint16_t smoothing = 1;
     for (const Transform& turn : turns) {
         Mesh side;
-        side.AddQuad({{-1, 1, 1}, 0, 0}, {{-1, -1, 1}, 0, 1}, {{1, -1, 1}, 1, 1}, {{1, 1, 1}, 1, 0}, smoothing);
+        side.AddQuad({{-1, 1, 1}, 0, 0}, {{-1, -1, 1}, 0, 1}, {{1, -1, 1}, 1, 1}, {{1, 1, 1}, 1, 0},
+                     smoothing);
         cube += side * turn;
         smoothing <<= 1;
     }
