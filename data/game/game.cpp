@@ -44,7 +44,7 @@ Mesh Dish()
     const Mesh feed = Lathe({{0, 0.3}, {0.03, 0.26}, {0.01, 0.24}, {0.01, 0.04}}, 4);
     const Mesh body = Lathe({{0, 0.04}, {0.08, 0.04}, {0.08, -0.2}, {0, -0.24}}, 6);
     const Mesh panel = Cube() * Scale(0.13, 0.07, 0.006) * Translate(0.21, -0.1, 0);
-    return (MadeOf("white matte", bowl + InsideOut(bowl)) + MadeOf("red metal", feed) +
+    return (MadeOf("white plstc", bowl + InsideOut(bowl)) + MadeOf("red metal", feed) +
             MadeOf("orange plstc", body) + MadeOf("chrome blue sky", Pair(panel))) *
            Forward();
 }
