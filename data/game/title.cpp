@@ -46,10 +46,11 @@ Mesh Disk()
     constexpr int top_bands = 6;
     constexpr double top_radius = 1.1;
     constexpr double top = 0.12;
+    constexpr double hollow = -0.16; // Of the middle: the wings of the tumbling ship sweep this low.
 
     std::vector<Vec3> radii;
     for (int band = 0; band <= top_bands; ++band)
-        radii.push_back({top_radius * band / top_bands, top * band / top_bands});
+        radii.push_back({top_radius * band / top_bands, Mix(hollow, top, 1.0 * band / top_bands)});
     const Mesh face = Lathe(radii, sides, Joints::Smooth);
     const Mesh slope = WithMapRepeated(Lathe({{1.15, 0.11}, {1.25, -0.035}, {1.35, -0.18}}, sides), 2);
     const Mesh beads = Lathe({{top_radius, top}, {1.13, 0.135}, {1.15, 0.11}}, sides) +
