@@ -7,7 +7,7 @@
 namespace kv::meshlook {
 namespace {
 
-constexpr std::uint32_t background = 16; ///< A dark grey in the standard palette, a dark blue in true colour.
+constexpr std::uint32_t background = 16; ///< A palette index, or in true colour a dark blue.
 
 /// Scan codes.
 enum class Key : std::uint8_t {
