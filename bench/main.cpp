@@ -71,28 +71,23 @@ void MeasureScene(const Scene& scene, Renderer renderer, const Options& options)
     }
 }
 
-void MeasureModel(const Mesh& mesh, const Options& options)
+/// Times `run(model, path)` on a model that has been saved in `form`.
+void MeasureModel(const Mesh& mesh, const std::string& work, std::int32_t form, const Options& options,
+                  void (*run)(kv_model*, const char*))
 {
     KvBegin();
     kv_model* model = MakeModel(mesh);
     model->flags = KV_MODF_KEEP_ORIGINAL;
-    const auto measure = [&](const std::string& work, const std::function<void(int)>& run) {
-        if (const std::string name = work + "-" + std::to_string(model->nfaces); options.Wants(name, 0))
-            Report(name, 0, MedianMilliseconds(timed_models, run));
-    };
 
-    measure("prepare", [&](int) { KvModelPrepare(model, KV_MODEL_PREP_ALL); });
-
-    std::string path = std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX";
-    close(mkstemp(path.data()));
-    for (const std::int32_t form : {DF_FORM_BINARY, DF_FORM_TEXT}) {
+    if (const std::string name = work + "-" + std::to_string(model->nfaces); options.Wants(name, 0)) {
+        std::string path = std::filesystem::temp_directory_path() / "kelvane-bench-XXXXXX";
+        close(mkstemp(path.data()));
         DfWriteModeSet(form);
         if (KvModelSave(path.c_str(), model) != 1)
             KvFailure("cannot write %s", path.c_str());
-        measure(form == DF_FORM_TEXT ? "load-text" : "load-binary",
-                [&](int) { KvModelFree(KvModelLoad(path.c_str())); });
+        Report(name, 0, MedianMilliseconds(timed_models, [&](int) { run(model, path.c_str()); }));
+        std::remove(path.c_str());
     }
-    std::remove(path.c_str());
     KvEnd();
 }
 
@@ -105,6 +100,13 @@ int main(int argc, char** argv)
         for (const Scene& scene : Scenes())
             MeasureScene(scene, renderer, options);
     }
-    for (const int rings : {32, 96})
-        MeasureModel(Sphere(2, 2 * rings, rings), options);
+
+    const auto prepare = [](kv_model* model, const char*) { KvModelPrepare(model, KV_MODEL_PREP_ALL); };
+    const auto load = [](kv_model*, const char* path) { KvModelFree(KvModelLoad(path)); };
+    for (const int rings : {32, 96}) {
+        const Mesh sphere = Sphere(2, 2 * rings, rings);
+        MeasureModel(sphere, "prepare", DF_FORM_BINARY, options, prepare);
+        MeasureModel(sphere, "load-binary", DF_FORM_BINARY, options, load);
+        MeasureModel(sphere, "load-text", DF_FORM_TEXT, options, load);
+    }
 }

@@ -11,9 +11,6 @@ constexpr std::size_t bucket_count = 1024;
 /// Room for a triangle and its own three vertices.
 constexpr std::size_t heap_bytes_per_triangle = sizeof(kv_primitive) + 3 * 64;
 
-/// The palette holds this many steps of each of the texture's two ramps, for each colour of square.
-constexpr int ramp_steps = 11;
-
 kv_scalar Fixed(double value)
 {
     return static_cast<kv_scalar>(std::lround(value * KV_ONE));
@@ -37,16 +34,14 @@ Rgb Shade(double brightness)
     return rgb;
 }
 
-/// Index 0 would be transparent, so it is left to the background.
+/// A palette entry for each 16 x 16 texels. Index 0 would be transparent, so it is left to the background.
 kv_pixelmap* MakeTexture(std::array<Rgb, 256>& palette)
 {
     kv_pixelmap* map = KvPixelmapCreate(KV_PMT_INDEX_8, texture_size, texture_size, nullptr, 0);
     for (std::int16_t y = 0; y < texture_size; ++y) {
         for (std::int16_t x = 0; x < texture_size; ++x) {
-            const Rgb texel = Texel(x, y);
-            const int step = texel[0] * ramp_steps / 256 * ramp_steps + texel[1] * ramp_steps / 256;
-            const int index = 1 + 2 * step + texel[2] / 128;
-            palette[index] = texel;
+            const int index = std::max(y / 16 * 16 + x / 16, 1);
+            palette[index] = Texel(x, y);
             KvPixelmapPixelSet(map, x, y, index);
         }
     }
