@@ -100,6 +100,7 @@ struct zb_render_type {
     zb_line_fn line;
     zb_point_fn point;
     std::uint32_t clip_comp_mask;
+    zb_triangle_list_fn triangle_list = nullptr; ///< Some triangle routines have this faster form.
 };
 
 /// The render types for one type of colour buffer. The first entry that accepts a material draws it.

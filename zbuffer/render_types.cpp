@@ -24,8 +24,8 @@ constexpr zb_render_type LitTextured(MaterialTest test, zb_triangle_fn triangle,
 }
 
 /// Its lines and points take the vertices' palette index.
-constexpr zb_render_type Indexed(MaterialTest test, zb_triangle_fn triangle, std::uint32_t mask,
-                                 zb_face_group_fn face_group = ZbFaceGroupRender)
+constexpr zb_render_type Decal(MaterialTest test, zb_triangle_fn triangle, std::uint32_t mask,
+                               zb_face_group_fn face_group = ZbFaceGroupRender)
 {
     return {test, face_group, triangle, ZbLineIndex, ZbPointIndex, mask};
 }
@@ -53,26 +53,30 @@ constexpr zb_render_type index_8_types[] = {
     LitTextured(flat_lit.Mapped(), ZbTriTexLitAnySize, ZbFaceGroupRenderFlatLit),
     LitTextured(smooth_lit.Mapped(), ZbTriTexLitAnySize),
 
-    Indexed(unlit_decal, ZbTriDecal, components::uv),
-    Indexed(flat_lit_decal, ZbTriDecalLit, components::uv_index, ZbFaceGroupRenderFlatLit),
-    Indexed(smooth_lit_decal, ZbTriDecalLit, components::uv_index),
+    Decal(unlit_decal, ZbTriDecal, components::uv),
+    Decal(flat_lit_decal, ZbTriDecalLit, components::uv_index, ZbFaceGroupRenderFlatLit),
+    Decal(smooth_lit_decal, ZbTriDecalLit, components::uv_index),
 
-    Indexed(smooth, ZbTriSmooth, components::index),
-    Indexed(any, ZbTriFlat, components::position, ZbFaceGroupRenderFlat),
+    {smooth, ZbFaceGroupRender, ZbTriSmooth, ZbLineIndex, ZbPointIndex, components::index, ZbListSmooth},
+    {any, ZbFaceGroupRenderFlat, ZbTriFlat, ZbLineIndex, ZbPointIndex, components::position, ZbListFlat},
 };
 
 constexpr zb_render_type rgb_555_types[] = {
     {unlit.Mapped(KV_PMT_RGB_555), ZbFaceGroupRender, ZbTriRgb555TexAnySize, ZbLineRgb555Tex,
      ZbPointRgb555Tex, components::uv},
-    {smooth_unmapped, ZbFaceGroupRender, ZbTriRgb555Smooth, ZbLineRgb555, ZbPointRgb555, components::rgb},
-    {any, ZbFaceGroupRenderFlatRgb, ZbTriRgb555Flat, ZbLineRgb555, ZbPointRgb555, components::position},
+    {smooth_unmapped, ZbFaceGroupRender, ZbTriRgb555Smooth, ZbLineRgb555, ZbPointRgb555, components::rgb,
+     ZbListRgb555Smooth},
+    {any, ZbFaceGroupRenderFlatRgb, ZbTriRgb555Flat, ZbLineRgb555, ZbPointRgb555, components::position,
+     ZbListRgb555Flat},
 };
 
 constexpr zb_render_type rgb_888_types[] = {
     {unlit.Mapped(KV_PMT_RGB_888), ZbFaceGroupRender, ZbTriRgb888TexAnySize, ZbLineRgb888Tex,
      ZbPointRgb888Tex, components::uv},
-    {smooth, ZbFaceGroupRender, ZbTriRgb888Smooth, ZbLineRgb888, ZbPointRgb888, components::rgb},
-    {any, ZbFaceGroupRenderFlatRgb, ZbTriRgb888Flat, ZbLineRgb888, ZbPointRgb888, components::position},
+    {smooth, ZbFaceGroupRender, ZbTriRgb888Smooth, ZbLineRgb888, ZbPointRgb888, components::rgb,
+     ZbListRgb888Smooth},
+    {any, ZbFaceGroupRenderFlatRgb, ZbTriRgb888Flat, ZbLineRgb888, ZbPointRgb888, components::position,
+     ZbListRgb888Flat},
 };
 
 constexpr zb_render_type_set sets[] = {

@@ -1,7 +1,8 @@
-// The sink that draws each primitive at once, with a depth test.
+// The sink that draws each primitive in its turn, with a depth test.
 #pragma once
 
 #include "render/sink.h"
+#include "render/triangle_queue.h"
 #include "zbuffer/state.h"
 
 #include <kelvane/fixed.h>
@@ -25,20 +26,21 @@ public:
         BindMaterial(zb_state.target, material);
     }
 
-    /// A palette index or a `kv_colour`: each flat routine reads its own.
-    static void SetFlatColour(std::uint32_t colour)
+    ZbSink(const ZbSink&) = delete;
+    ZbSink& operator=(const ZbSink&) = delete;
+    ~ZbSink() { queue_.Flush(); }
+
+    static void SetFlatColour(std::uint32_t colour) { zb_state.target.SetFlatColour(colour); }
+
+    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c)
     {
-        zb_state.target.flat_index = static_cast<std::uint8_t>(colour);
-        zb_state.target.flat_colour = colour;
+        queue_.Add(render_type_,
+                   {{vertices_ + a, vertices_ + b, vertices_ + c}, zb_state.target.flat_colour});
     }
 
-    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) const
+    void Polygon(std::span<const kv_screen_vertex> fan)
     {
-        render_type_.triangle(vertices_ + a, vertices_ + b, vertices_ + c);
-    }
-
-    void Polygon(std::span<const kv_screen_vertex> fan) const
-    {
+        queue_.Flush();
         for (std::size_t k = 2; k < fan.size(); ++k)
             render_type_.triangle(&fan[0], &fan[k - 1], &fan[k]);
     }
@@ -53,6 +55,7 @@ public:
 private:
     const kv_screen_vertex* vertices_;
     const zb_render_type& render_type_;
+    TriangleQueue queue_;
 };
 
 } // namespace kv

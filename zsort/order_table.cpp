@@ -2,6 +2,7 @@
 
 #include "core/math/vector.h"
 #include "render/render_type.h"
+#include "render/triangle_queue.h"
 
 #include <kelvane/actor.h>
 
@@ -39,6 +40,8 @@ std::int64_t DepthRange(const kv_order_table& table)
 /// Draws primitives, and binds a material only when it changes.
 class Painter {
 public:
+    ~Painter() { queue_.Flush(); }
+
     void DrawBucket(const kv_primitive* primitive)
     {
         for (; primitive; primitive = primitive->next)
@@ -55,13 +58,15 @@ private:
     void Draw(const kv_primitive& primitive)
     {
         if (primitive.material != material_ || !render_type_) {
+            queue_.Flush();
             material_ = primitive.material;
             render_type_ = &RenderTypeOf(*zs_state.render_type_set, *primitive.material);
             BindMaterial(zs_state.target, *primitive.material);
         }
         if (primitive.type == KV_PRIM_TRIANGLE)
-            render_type_->triangle(primitive.v[0], primitive.v[1], primitive.v[2]);
-        else if (primitive.type == KV_PRIM_LINE)
+            return queue_.Add(*render_type_, {{primitive.v[0], primitive.v[1], primitive.v[2]}});
+        queue_.Flush();
+        if (primitive.type == KV_PRIM_LINE)
             render_type_->line(primitive.v[0], primitive.v[1]);
         else if (primitive.type == KV_PRIM_POINT)
             render_type_->point(primitive.v[0]);
@@ -69,6 +74,7 @@ private:
 
     const kv_material* material_ = nullptr;
     const zb_render_type* render_type_ = nullptr;
+    TriangleQueue queue_;
 };
 
 } // namespace

@@ -24,8 +24,8 @@ constexpr zb_render_type LitTextured(MaterialTest test, zb_triangle_fn triangle,
 }
 
 /// Its lines and points take the vertices' palette index.
-constexpr zb_render_type Indexed(MaterialTest test, zb_triangle_fn triangle, std::uint32_t mask,
-                                 zb_face_group_fn face_group = ZsFaceGroupRender)
+constexpr zb_render_type Decal(MaterialTest test, zb_triangle_fn triangle, std::uint32_t mask,
+                               zb_face_group_fn face_group = ZsFaceGroupRender)
 {
     return {test, face_group, triangle, ZsLineIndex, ZsPointIndex, mask};
 }
@@ -49,26 +49,27 @@ constexpr zb_render_type index_8_types[] = {
     LitTextured(flat_lit.Mapped(), ZsTriTexLitAnySize, ZsFaceGroupRenderFlat),
     LitTextured(smooth_lit.Mapped(), ZsTriTexLitAnySize),
 
-    Indexed(unlit_decal, ZsTriDecal, components::uv),
-    Indexed(flat_lit_decal, ZsTriDecalLit, components::uv_index, ZsFaceGroupRenderFlat),
-    Indexed(smooth_lit_decal, ZsTriDecalLit, components::uv_index),
+    Decal(unlit_decal, ZsTriDecal, components::uv),
+    Decal(flat_lit_decal, ZsTriDecalLit, components::uv_index, ZsFaceGroupRenderFlat),
+    Decal(smooth_lit_decal, ZsTriDecalLit, components::uv_index),
 
-    Indexed(smooth, ZsTriSmooth, components::index),
-    Indexed(any, ZsTriSmooth, components::index, ZsFaceGroupRenderFlat),
+    {smooth, ZsFaceGroupRender, ZsTriSmooth, ZsLineIndex, ZsPointIndex, components::index, ZsListSmooth},
+    {any, ZsFaceGroupRenderFlat, ZsTriSmooth, ZsLineIndex, ZsPointIndex, components::index, ZsListSmooth},
 };
 
 constexpr zb_render_type rgb_555_types[] = {
     {unlit.Mapped(KV_PMT_RGB_555), ZsFaceGroupRender, ZsTriRgb555TexAnySize, ZsLineRgb555Tex,
      ZsPointRgb555Tex, components::uv},
-    {smooth_unmapped, ZsFaceGroupRender, ZsTriRgb555, ZsLineRgb555, ZsPointRgb555, components::rgb},
-    {any, ZsFaceGroupRenderFlatRgb, ZsTriRgb555, ZsLineRgb555, ZsPointRgb555, components::rgb},
+    {smooth_unmapped, ZsFaceGroupRender, ZsTriRgb555, ZsLineRgb555, ZsPointRgb555, components::rgb,
+     ZsListRgb555},
+    {any, ZsFaceGroupRenderFlatRgb, ZsTriRgb555, ZsLineRgb555, ZsPointRgb555, components::rgb, ZsListRgb555},
 };
 
 constexpr zb_render_type rgb_888_types[] = {
     {unlit.Mapped(KV_PMT_RGB_888), ZsFaceGroupRender, ZsTriRgb888TexAnySize, ZsLineRgb888Tex,
      ZsPointRgb888Tex, components::uv},
-    {smooth, ZsFaceGroupRender, ZsTriRgb888, ZsLineRgb888, ZsPointRgb888, components::rgb},
-    {any, ZsFaceGroupRenderFlatRgb, ZsTriRgb888, ZsLineRgb888, ZsPointRgb888, components::rgb},
+    {smooth, ZsFaceGroupRender, ZsTriRgb888, ZsLineRgb888, ZsPointRgb888, components::rgb, ZsListRgb888},
+    {any, ZsFaceGroupRenderFlatRgb, ZsTriRgb888, ZsLineRgb888, ZsPointRgb888, components::rgb, ZsListRgb888},
 };
 
 constexpr zb_render_type_set sets[] = {

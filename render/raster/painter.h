@@ -52,7 +52,7 @@ public:
         source_.Step();
     }
 
-    /// Every pixel of every triangle is drawn from here. Spans do not depend on where the last one ended.
+    /// Spans do not depend on where the last one ended.
     void PaintSpan(Row row, const Span& span)
     {
         Start(span);

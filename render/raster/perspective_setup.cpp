@@ -178,6 +178,16 @@ void PerspectiveTriangle::WalkSpan(const Span& span)
     }
 }
 
+bool PerspectiveTriangle::StaysBeforeHorizon(const Buffers& buffers) const
+{
+    bool stays = true;
+    WalkRows(*this, buffers, [&](const Span& span) {
+        const std::int64_t at_left = comp_q_.At(span);
+        stays &= at_left > 0 && at_left + Wide(span.right - 1 - span.left, comp_q_.x_step) > 0;
+    });
+    return stays;
+}
+
 const std::uint32_t* PerspectiveTriangle::TexelOffsets(const Span& span)
 {
     if (dithered_)

@@ -1,6 +1,7 @@
 // The shape of a perspective-correct triangle: which texel of a square map each of its pixels shows.
 #pragma once
 
+#include "render/raster/blocks.h"
 #include "render/raster/interpolation.h"
 #include "render/raster/target.h"
 #include "render/raster/triangle_setup.h"
@@ -34,7 +35,13 @@ public:
     /// from the top down, after a set-up that chose perspective.
     const std::uint32_t* TexelOffsets(const Span& span);
 
+    /// Whether Q is positive at every pixel, so that each texel follows from its own position alone.
+    bool StaysBeforeHorizon(const Buffers& buffers) const;
+
 private:
+    template <class Stepper>
+    friend class Blockwise;
+
     using CornerValues = std::array<float, 3>;
 
     /// U, V and Q, or their steps. Beyond the corners they can outgrow 32 bits.
@@ -59,7 +66,7 @@ private:
     Plane comp_v_{};
     Plane comp_q_{};
     std::uint32_t edge_offset_ = 0; ///< Of the last undithered texel beside the long edge.
-    std::array<std::uint32_t, max_window_size> offsets_;
+    std::array<std::uint32_t, block_pixels + max_window_size> offsets_;
 };
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include <kelvane/types.h>
 
 #include <cstdint>
+#include <span>
 
 /// Sixteen 32-bit words. Bit k of a component mask stands for the k-th member from `x` on.
 struct kv_screen_vertex {
@@ -25,3 +26,15 @@ static_assert(sizeof(kv_screen_vertex) == 64);
 using zb_triangle_fn = void (*)(const kv_screen_vertex*, const kv_screen_vertex*, const kv_screen_vertex*);
 using zb_line_fn = void (*)(const kv_screen_vertex*, const kv_screen_vertex*);
 using zb_point_fn = void (*)(const kv_screen_vertex*);
+
+namespace kv {
+
+struct ListedTriangle {
+    const kv_screen_vertex* corners[3];
+    std::uint32_t flat_colour; ///< For a flat routine: the palette index or the `kv_colour`.
+};
+
+} // namespace kv
+
+/// Draws, in order, what a triangle routine draws for each.
+using zb_triangle_list_fn = void (*)(std::span<const kv::ListedTriangle>);

@@ -1,6 +1,7 @@
 #include "render/raster/target.h"
 
 #include "core/pixelmap/addressing.h"
+#include "render/raster/blocks.h"
 #include "render/raster/shading.h"
 
 #include <kelvane/material.h>
@@ -53,6 +54,7 @@ void BindBuffers(RasterTarget& target, const kv_pixelmap& colour, const kv_pixel
                    .right = colour.window_x + std::min<std::int32_t>(colour.width, max_window_size),
                    .height = colour.height},
     };
+    target.in_blocks = colour.width >= block_pixels && ProcessorDrawsBlocks();
 }
 
 void BindMaterial(RasterTarget& target, const kv_material& material)

@@ -46,7 +46,9 @@ struct MapView {
 
 /// Each renderer has one. Until buffers are bound, nothing is drawn.
 struct RasterTarget {
+    // Set by BindBuffers.
     Buffers buffers;
+    bool in_blocks = false; ///< Triangles that can be are drawn a block of pixels at a time.
 
     // Set by BindMaterial.
     const kv_material* material = nullptr;
@@ -56,6 +58,13 @@ struct RasterTarget {
     // Set by the caller before each flat triangle.
     std::uint8_t flat_index = 0;
     kv_colour flat_colour = 0;
+
+    /// A palette index or a `kv_colour`: each flat routine reads its own.
+    void SetFlatColour(std::uint32_t colour)
+    {
+        flat_index = static_cast<std::uint8_t>(colour);
+        flat_colour = colour;
+    }
 
     // Set by the caller of the shade-map and blend triangles, which draw nothing without them.
     const std::uint8_t* shade_map_pixels = nullptr; ///< A byte for each texel, laid out as the texture is.

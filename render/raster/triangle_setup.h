@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace kv {
 
@@ -102,6 +103,48 @@ private:
     kv_scalar slope_;
 };
 
+/// The three edges of a triangle, and the pixels between them.
+struct Outline {
+    PixelVector top;
+    std::int32_t middle_row;
+    std::int32_t bottom_row;
+    bool is_long_edge_left;
+    Edge edge_long;
+    Edge edge_upper;
+    Edge edge_lower;
+
+    /// The pixels of a row that lie inside the window, if there are any.
+    std::optional<Span> SpanAt(const Buffers& buffers, std::int32_t y) const
+    {
+        const std::int32_t long_x = edge_long.Column(y);
+        const std::int32_t short_x = y < middle_row ? edge_upper.Column(y) : edge_lower.Column(y);
+        const std::int32_t left = std::max(is_long_edge_left ? long_x : short_x, buffers.window.left);
+        const std::int32_t right = std::min(is_long_edge_left ? short_x : long_x, buffers.window.right);
+        // Rounding can cross the two edges of a sliver. Such a row is empty, not reversed.
+        if (left >= right)
+            return std::nullopt;
+        return Span{.y = y,
+                    .left = left,
+                    .right = right,
+                    .rows = y - top.y,
+                    .columns = left - top.x,
+                    .edge_columns = long_x - top.x,
+                    .dither_column = Wrap(buffers.colour_offset + y * buffers.colour_row_bytes + left) & 3};
+    }
+};
+
+/// Calls `draw(span)` for each row of a triangle, from the top, that has pixels inside the window. It is
+/// always inlined, so that it takes on the instruction set of its caller.
+[[gnu::always_inline]] inline void WalkRows(const auto& triangle, const Buffers& buffers, auto&& draw)
+{
+    const Outline outline = triangle.Edges();
+    const std::int32_t end = std::min(outline.bottom_row, buffers.window.height);
+    for (std::int32_t y = std::max(outline.top.y, 0); y < end; ++y) {
+        if (const std::optional<Span> span = outline.SpanAt(buffers, y))
+            draw(*span);
+    }
+}
+
 /// The shape of a triangle. Its long edge runs from the top corner to the bottom one, its upper edge from
 /// the top corner to the middle one.
 template <TriangleRules Rules>
@@ -132,34 +175,16 @@ public:
                         GuardedQuotient(to_bottom * edge_upper_.x - to_middle * edge_long_.x, area_)});
     }
 
-    /// Calls `draw(span)` for each row, from the top, that has pixels inside the window.
-    template <class Draw>
-    void WalkRows(const Buffers& buffers, Draw&& draw) const
+    Outline Edges() const
     {
-        const PixelVector middle = Snap(*corners_.middle);
-        const Edge edge_long(top_, SlopeOf<Rules.slope>(edge_long_));
-        const Edge edge_upper(top_, SlopeOf<Rules.slope>(edge_upper_));
-        const Edge edge_lower(middle, SlopeOf<Rules.slope>(edge_long_ - edge_upper_));
-        const Window window = buffers.window;
-        const std::int32_t end = std::min(top_.y + edge_long_.y, window.height);
-
-        for (std::int32_t y = std::max(top_.y, 0); y < end; ++y) {
-            const std::int32_t long_x = edge_long.Column(y);
-            const std::int32_t short_x = y < middle.y ? edge_upper.Column(y) : edge_lower.Column(y);
-            const std::int32_t left = std::max(IsLongEdgeLeft() ? long_x : short_x, window.left);
-            const std::int32_t right = std::min(IsLongEdgeLeft() ? short_x : long_x, window.right);
-            // Rounding can cross the two edges of a sliver. Such a row is empty, not reversed.
-            if (left >= right)
-                continue;
-            draw(
-                Span{.y = y,
-                     .left = left,
-                     .right = right,
-                     .rows = y - top_.y,
-                     .columns = left - top_.x,
-                     .edge_columns = long_x - top_.x,
-                     .dither_column = Wrap(buffers.colour_offset + y * buffers.colour_row_bytes + left) & 3});
-        }
+        const PixelVector middle = top_ + edge_upper_;
+        return {.top = top_,
+                .middle_row = middle.y,
+                .bottom_row = top_.y + edge_long_.y,
+                .is_long_edge_left = IsLongEdgeLeft(),
+                .edge_long = {top_, SlopeOf<Rules.slope>(edge_long_)},
+                .edge_upper = {top_, SlopeOf<Rules.slope>(edge_upper_)},
+                .edge_lower = {middle, SlopeOf<Rules.slope>(edge_long_ - edge_upper_)}};
     }
 
 protected:

@@ -68,4 +68,12 @@ void ZbPointRgb888Tex(const kv_screen_vertex* vertex);
 void ZbPointRgb555Mode(std::uint8_t mode, const kv_screen_vertex* vertex);
 void ZbPointRgb888Mode(std::uint8_t mode, const kv_screen_vertex* vertex);
 
+// Untextured triangles by the list, which is faster when they are small.
+void ZbListFlat(std::span<const ListedTriangle> triangles);
+void ZbListSmooth(std::span<const ListedTriangle> triangles);
+void ZbListRgb555Flat(std::span<const ListedTriangle> triangles);
+void ZbListRgb555Smooth(std::span<const ListedTriangle> triangles);
+void ZbListRgb888Flat(std::span<const ListedTriangle> triangles);
+void ZbListRgb888Smooth(std::span<const ListedTriangle> triangles);
+
 } // namespace kv

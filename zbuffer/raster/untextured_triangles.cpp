@@ -34,4 +34,34 @@ void ZbTriRgb888Smooth(const kv_screen_vertex* a, const kv_screen_vertex* b, con
     DrawTriangle<DepthLess, Smooth<Rgb888>>(zb_state.target, *a, *b, *c);
 }
 
+void ZbListFlat(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<DepthLess, Flat<Index8>>(zb_state.target, triangles);
+}
+
+void ZbListSmooth(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<DepthLess, Ramp>(zb_state.target, triangles);
+}
+
+void ZbListRgb555Flat(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<DepthLess, Flat<Rgb555>>(zb_state.target, triangles);
+}
+
+void ZbListRgb555Smooth(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<DepthLess, Smooth<Rgb555>>(zb_state.target, triangles);
+}
+
+void ZbListRgb888Flat(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<DepthLess, Flat<Rgb888>>(zb_state.target, triangles);
+}
+
+void ZbListRgb888Smooth(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<DepthLess, Smooth<Rgb888>>(zb_state.target, triangles);
+}
+
 } // namespace kv

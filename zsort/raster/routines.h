@@ -59,4 +59,9 @@ void ZsPointRgb888Tex(const kv_screen_vertex* vertex);
 void ZsPointRgb555Mode(std::uint8_t mode, const kv_screen_vertex* vertex);
 void ZsPointRgb888Mode(std::uint8_t mode, const kv_screen_vertex* vertex);
 
+// Untextured triangles by the list, which is faster when they are small.
+void ZsListSmooth(std::span<const ListedTriangle> triangles);
+void ZsListRgb555(std::span<const ListedTriangle> triangles);
+void ZsListRgb888(std::span<const ListedTriangle> triangles);
+
 } // namespace kv

@@ -34,4 +34,19 @@ void ZsTriRgb888(const kv_screen_vertex* a, const kv_screen_vertex* b, const kv_
     DrawTriangle<NoDepth, Smooth<Rgb888>>(zs_state.target, *a, *b, *c);
 }
 
+void ZsListSmooth(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<NoDepth, Ramp>(zs_state.target, triangles);
+}
+
+void ZsListRgb555(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<NoDepth, Smooth<Rgb555>>(zs_state.target, triangles);
+}
+
+void ZsListRgb888(std::span<const ListedTriangle> triangles)
+{
+    DrawTriangleList<NoDepth, Smooth<Rgb888>>(zs_state.target, triangles);
+}
+
 } // namespace kv
