@@ -47,6 +47,14 @@ void SetShades(Shader& shader, std::int32_t first, std::int32_t range)
     shader.shade_range = IntToScalar(range);
 }
 
+/// A mapped material's shades are rows of its shade table, and so count from 0 even if it has no table.
+std::int32_t BrightestMappedShade(const kv_material& material)
+{
+    if (material.flags & KV_MATF_DECAL)
+        return decal_shades;
+    return material.index_shade ? material.index_shade->height - 1 : material.index_range;
+}
+
 kv_matrix23 InTexels(kv_matrix23 transform, const kv_pixelmap& map)
 {
     for (kv_vector2& row : transform.m)
@@ -94,17 +102,13 @@ Shader ZbMaterialLightingSelect(const kv_material& material, const ModelSpace& s
                   .copies = (material.flags & copy_flags) ? &stage_of<ZbColourFlagsApply> : nullptr,
                   .face_shade = routines.face};
 
-    const kv_pixelmap* map = UsableMap(material);
-    if (map) {
+    if (const kv_pixelmap* map = UsableMap(material)) {
         shader.coordinates = &CoordinateStage(material);
         shader.map_transform_texels = InTexels(material.map_transform, *map);
-    }
-    if (map && (material.flags & KV_MATF_DECAL))
-        SetShades(shader, 0, decal_shades);
-    else if (map && material.index_shade)
-        SetShades(shader, 0, material.index_shade->height - 1);
-    else
+        SetShades(shader, 0, BrightestMappedShade(material));
+    } else {
         SetShades(shader, material.index_base, material.index_range);
+    }
     return shader;
 }
 

@@ -105,15 +105,17 @@ TEST_P(Material, TakesNothingFromTheOneDrawnBeforeIt)
     kv_actor* subject = AddModel({0, 0, -5}, MakeCube());
     kv_actor* hidden =
         AddModel({0, 0, -8}, MakeTriangle(0.01), MakeMaterial(KV_MATF_LIGHT, map, MakeShadeTable()));
-    // Lit with no shade table, first through a textured entry and then through the flat one.
-    for (const std::uint32_t flags : {KV_MATF_LIGHT, KV_MATF_PRELIT}) {
-        subject->material = MakeMaterial(flags, map);
+    // Lit with no shade table: a textured entry leaves the texels unshaded, and the flat entry, which a map
+    // of another type gets, shows 0.8 of the material's own range, counted from 0.
+    for (const auto& [own_map, expected] : {std::pair{map, 63U}, {MakeMap(KV_PMT_RGB_888, 8, 8), 16U}}) {
+        subject->material = MakeMaterial(KV_MATF_LIGHT, own_map);
         subject->material->index_base = 70;
+        subject->material->index_range = 20;
         hidden->render_style = KV_RSTYLE_NONE;
         const std::uint64_t alone = RenderHash();
         hidden->render_style = KV_RSTYLE_FACES;
         EXPECT_EQ(RenderHash(), alone);
-        EXPECT_EQ(Pixel(160, 120), flags == KV_MATF_LIGHT ? 63U : 70U);
+        EXPECT_EQ(Pixel(160, 120), expected);
     }
 }
 
