@@ -25,10 +25,13 @@ std::int32_t ZbMaterialUpdate(kv_material* material, std::uint16_t flags)
     return UpdateMaterial(zb_state.render_type_set, *material, flags, "ZbMaterialUpdate");
 }
 
-/// Whether the rows of the two hold equally many pixels, and run the same way.
-bool StridesMatch(const kv_pixelmap& colour, const kv_pixelmap& depth)
+/// The rows of the two must hold equally many of the set's pixels, and run the same way.
+bool CheckStrides(const zb_render_type_set& set, const kv_pixelmap& colour, const kv_pixelmap& depth)
 {
-    return BytesPerPixel(colour) * depth.row_bytes == BytesPerPixel(KV_PMT_DEPTH_16) * colour.row_bytes;
+    if (BytesPerPixel(set.colour_type) * depth.row_bytes == BytesPerPixel(KV_PMT_DEPTH_16) * colour.row_bytes)
+        return true;
+    KvFailure("Colour and depth strides do not match");
+    return false;
 }
 
 /// Depth is stored at the colour pixelmap's columns, in the depth pixelmap's own rows.
@@ -41,17 +44,15 @@ bool Covers(const kv_pixelmap& depth, const kv_pixelmap& colour)
 bool CheckDepthPixelmap(const kv_pixelmap& colour, const kv_pixelmap& depth)
 {
     const char* problem = nullptr;
-    if (!StridesMatch(colour, depth))
-        problem = "Colour and depth strides do not match";
-    else if (depth.type != KV_PMT_DEPTH_16)
-        problem = "KvZbSceneRender: depth pixelmap has the wrong type";
+    if (depth.type != KV_PMT_DEPTH_16)
+        problem = "depth pixelmap has the wrong type";
     else if (!IsDirectlyAddressable(depth))
-        problem = "KvZbSceneRender: depth pixelmap is not addressable";
+        problem = "depth pixelmap is not addressable";
     else if (!Covers(depth, colour))
-        problem = "KvZbSceneRender: depth pixelmap does not cover the colour pixelmap";
+        problem = "depth pixelmap does not cover the colour pixelmap";
 
     if (problem)
-        KvFailure("%s", problem);
+        KvFailure("%s: %s", renderer.scene_render_name, problem);
     return !problem;
 }
 
@@ -85,11 +86,13 @@ void KvZbEnd()
 void KvZbSceneRender(kv_actor* world, kv_actor* camera, kv_pixelmap* colour, kv_pixelmap* depth)
 {
     CloseScene(renderer);
-    if (!CheckColourPixelmap(renderer, zb_state.render_type_set, *colour) ||
-        !CheckDepthPixelmap(*colour, *depth))
+    const zb_render_type_set* set = zb_state.render_type_set;
+    if (set && !CheckStrides(*set, *colour, *depth))
+        return;
+    if (!CheckColourPixelmap(renderer, set, *colour) || !CheckDepthPixelmap(*colour, *depth))
         return;
     BindBuffers(zb_state.target, *colour, depth);
-    OpenScene(renderer, *zb_state.render_type_set, *world, *camera, *colour);
+    OpenScene(renderer, *set, *world, *camera, *colour);
 }
 
 void KvZbSceneRenderAdd(kv_actor* actor)

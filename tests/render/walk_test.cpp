@@ -174,17 +174,22 @@ TEST_P(Walk, AFailureLeavesNoSceneOpen)
     AddModel({0, 0, -6});
     kv_actor* const good_camera = camera;
     kv_pixelmap* const good_colour = colour;
+    kv_pixelmap* const good_depth = depth;
     const auto expect_failure = [&](const char* message) {
         Render();
         EXPECT_THAT(TakeReports(), ElementsAre(EndsWith(message)));
         EXPECT_EQ(DrawnPixels(), 0) << message;
         camera = good_camera;
         colour = good_colour;
+        depth = good_depth;
     };
 
     colour = KvPixelmapCreate(KV_PMT_INDEX_8, 2049, 10, nullptr, 0);
+    expect_failure(GetParam() == Method::ZBuffer ? "strides do not match" : "pixelmap is too big");
+    colour = KvPixelmapCreate(KV_PMT_INDEX_8, 2049, 10, nullptr, 0);
+    depth = KvPixelmapMatch(colour, KV_PMMATCH_DEPTH_16);
     expect_failure("SceneRender: pixelmap is too big");
-    colour = KvPixelmapCreate(KV_PMT_RGB_555, 320, 200, nullptr, 0);
+    colour = KvPixelmapCreate(KV_PMT_ALPHA_8, 320, 200, nullptr, 0);
     expect_failure("colour pixelmap has the wrong type");
     colour = KvPixelmapClone(good_colour);
     colour->flags |= KV_PMF_BANKED;
