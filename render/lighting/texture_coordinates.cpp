@@ -32,7 +32,7 @@ void EnvMapLocal(const Shader& shader, const kv_vertex& vertex, const kv_normal3
     StoreTexel(shader, EnvironmentCoordinates(Normalise(Sub(shader.space.eye, vertex.p)), normal), out);
 }
 
-void MapTransform(const Shader& shader, const kv_vertex& vertex, const kv_normal3&, kv_screen_vertex& out)
+void MapTransformOnly(const Shader& shader, const kv_vertex& vertex, const kv_normal3&, kv_screen_vertex& out)
 {
     StoreTexel(shader, vertex.map, out);
 }
@@ -45,7 +45,7 @@ const ShadeStage& CoordinateStage(const kv_material& material)
         return stage_of<EnvMapInfinite>;
     if (material.flags & KV_MATF_ENVIRONMENT_L)
         return stage_of<EnvMapLocal>;
-    return stage_of<MapTransform>;
+    return stage_of<MapTransformOnly>;
 }
 
 } // namespace kv

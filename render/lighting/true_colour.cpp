@@ -124,7 +124,8 @@ void Light24Vertex(const Shader& shader, const kv_vertex& vertex, const kv_norma
     StoreLit(shader.material, sum, out);
 }
 
-void Light24OneLight(const Shader& shader, const kv_vertex&, const kv_normal3& normal, kv_screen_vertex& out)
+/// What `Light24Vertex` gives in a scene with a single direct light, without the loop over the lights.
+void Light24VertexFwd(const Shader& shader, const kv_vertex&, const kv_normal3& normal, kv_screen_vertex& out)
 {
     StoreLit(shader.material, DirectColour(shader.material, normal, SingleLight()), out);
 }
@@ -150,7 +151,7 @@ std::uint32_t Light24Face(const Shader& shader, const kv_vertex& first_vertex, c
 } // namespace
 
 const ColourRoutines true_colour_routines{.lit = stage_of<Light24Vertex>,
-                                          .one_light = stage_of<Light24OneLight>,
+                                          .one_light = stage_of<Light24VertexFwd>,
                                           .unlit = stage_of<Light24Unlit>,
                                           .prelit = stage_of<Light24Prelit>,
                                           .face = Light24Face};
