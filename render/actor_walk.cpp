@@ -1,9 +1,8 @@
 #include "render/actor_walk.h"
 
 #include "core/math/vector.h"
+#include "core/runtime/stack.h"
 #include "render/on_screen.h"
-
-#include <algorithm>
 
 namespace kv {
 namespace {
@@ -22,51 +21,6 @@ struct Inheritance {
 struct Level {
     kv_actor* next;
     Inheritance inheritance;
-};
-
-/// The levels that the walk must come back to. A file decides how many there are, so they cannot live in
-/// the frames of a recursion. Only a tree that branches at a great many levels makes this allocate.
-class LevelStack {
-public:
-    LevelStack() = default;
-    LevelStack(const LevelStack&) = delete;
-    LevelStack& operator=(const LevelStack&) = delete;
-    ~LevelStack() { FreeSpill(); }
-
-    bool Empty() const { return size_ == 0; }
-    Level& Top() { return levels_[size_ - 1]; }
-    void Pop() { --size_; }
-
-    /// False after a failure.
-    bool Push(const Level& level)
-    {
-        if (size_ == levels_.size() && !Grow())
-            return false;
-        levels_[size_++] = level;
-        return true;
-    }
-
-private:
-    bool Grow()
-    {
-        auto* larger = static_cast<Level*>(KvMemCalloc(2 * size_, sizeof(Level), KV_RES_SCRATCH));
-        if (!larger)
-            return false;
-        std::copy(levels_.begin(), levels_.end(), larger);
-        FreeSpill();
-        levels_ = {larger, 2 * size_};
-        return true;
-    }
-
-    void FreeSpill()
-    {
-        if (levels_.data() != local_.data())
-            KvMemFree(levels_.data());
-    }
-
-    std::array<Level, 64> local_;
-    std::span<Level> levels_ = local_;
-    std::size_t size_ = 0;
 };
 
 void Inherit(const kv_actor& actor, Inheritance& inheritance)
@@ -152,7 +106,7 @@ void WalkActors(const Renderer& renderer, kv_actor& root, kv_order_table* order_
                             .order_table = order_table,
                             .style = KV_RSTYLE_DEFAULT};
 
-    LevelStack levels;
+    Stack<Level> levels;
     kv_actor* actor = &root;
     for (;;) {
         if (ZbActorRender(*actor, inheritance) && !levels.Push({actor->children, inheritance}))

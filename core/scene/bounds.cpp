@@ -1,6 +1,7 @@
 #include "core/scene/bounds.h"
 
 #include "core/math/vector.h"
+#include "core/runtime/stack.h"
 
 #include <kelvane/actor.h>
 #include <kelvane/library.h>
@@ -9,18 +10,32 @@
 namespace kv {
 namespace {
 
-/// Merges the models of a subtree into `bounds`. `to_bounds` takes the space of `actor` to theirs.
-void ActorBoundsAccumulate(kv_bounds3& bounds, const kv_actor& actor, const kv_model* inherited,
-                           const kv_matrix34& to_bounds)
-{
-    const kv_model* model = actor.model ? actor.model : inherited;
-    if (actor.type == KV_ACTOR_MODEL && model)
-        Merge(bounds, BoundsTransform(model->bounds, to_bounds));
+/// An actor that is still to be visited.
+struct Visit {
+    const kv_actor* actor;
+    const kv_model* inherited;
+    kv_matrix34 to_bounds; ///< From its space to that of the bounds.
+};
 
-    for (const kv_actor* child = actor.children; child; child = child->next) {
-        kv_matrix34 child_to_bounds = to_bounds;
-        KvMatrix34PreTransform(&child_to_bounds, &child->transform);
-        ActorBoundsAccumulate(bounds, *child, model, child_to_bounds);
+/// Merges the models of a subtree into `bounds`, which are in the space of `root`. False after a failure.
+bool ActorBoundsAccumulate(kv_bounds3& bounds, const kv_actor& root)
+{
+    Stack<Visit> waiting;
+    Visit visit{&root, kv_library_state.default_model, identity_matrix34};
+    for (;;) {
+        const kv_model* model = visit.actor->model ? visit.actor->model : visit.inherited;
+        if (visit.actor->type == KV_ACTOR_MODEL && model)
+            Merge(bounds, BoundsTransform(model->bounds, visit.to_bounds));
+
+        for (const kv_actor* child = visit.actor->children; child; child = child->next) {
+            if (!waiting.Push({child, model, visit.to_bounds}))
+                return false;
+            KvMatrix34PreTransform(&waiting.Top().to_bounds, &child->transform);
+        }
+        if (waiting.Empty())
+            return true;
+        visit = waiting.Top();
+        waiting.Pop();
     }
 }
 
@@ -57,7 +72,8 @@ kv_bounds3 BoundsTransform(const kv_bounds3& bounds, const kv_matrix34& m)
 kv_bounds3* KvActorToBounds(kv_bounds3* out, const kv_actor* actor)
 {
     kv_bounds3 bounds = kv::empty_bounds;
-    kv::ActorBoundsAccumulate(bounds, *actor, kv_library_state.default_model, kv::identity_matrix34);
+    if (!kv::ActorBoundsAccumulate(bounds, *actor))
+        return nullptr;
     *out = bounds;
     return out;
 }

@@ -131,7 +131,7 @@ std::uint8_t KvActorToActorMatrix34(kv_matrix34* out, const kv_actor* from, cons
 std::int32_t KvActorToScreenMatrix4(kv_matrix4* out, const kv_actor* actor, const kv_actor* camera);
 
 /// The box, in an actor's own space, around the prepared models of its subtree; empty when there are
-/// none. Returns `out`.
+/// none. Returns `out`, or null after a failure.
 kv_bounds3* KvActorToBounds(kv_bounds3* out, const kv_actor* actor);
 
 /// The matrix that takes the cube from -1.0 to 1.0 to a box. Returns `out`.

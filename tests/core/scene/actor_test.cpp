@@ -168,5 +168,20 @@ TEST_F(Actors, BoundsHoldEveryModelBelow)
     EXPECT_EQ(ApplyPoint({one, one, one}, m), bounds.max);
 }
 
+TEST_F(Actors, BoundsReachAnyDepth)
+{
+    KvModelPrepare(kv_library_state.default_model, KV_MODEL_PREP_ALL);
+    constexpr kv_scalar levels = 100'000;
+    kv_actor* bottom = root;
+    for (int i = 0; i < levels; ++i) {
+        AddAt(bottom, {});
+        bottom = AddAt(bottom, {1, 0, 0}, KV_ACTOR_MODEL);
+        AddAt(bottom->parent, {});
+    }
+
+    kv_bounds3 bounds;
+    EXPECT_EQ(KvActorToBounds(&bounds, root)->max[0], one + levels);
+}
+
 } // namespace
 } // namespace kv::test
