@@ -5,6 +5,7 @@
 #include "core/scene/bounds.h"
 #include "core/scene/edges.h"
 #include "core/scene/normals.h"
+#include "core/scene/pivot.h"
 #include "core/scene/runs.h"
 #include "core/scene/vertex_split.h"
 
@@ -28,12 +29,6 @@ std::span<kv_vertex> SourceVertices(const kv_model& model)
 std::span<kv_vertex> PreparedVertices(const kv_model& model)
 {
     return {model.prepared_vertices, model.nprepared_vertices};
-}
-
-/// Where the pivot lies among the source vertices. An earlier preparation may have moved these already.
-kv_vector3 SourcePivot(const kv_model& model)
-{
-    return model.vertices == model.prepared_vertices ? Sub(model.pivot, model.prepared_pivot) : model.pivot;
 }
 
 bool VertexIndicesAreValid(const kv_model& model)
@@ -221,6 +216,13 @@ void InstallFaces(kv_model& model, NextArrays& next, const Draft& draft)
         std::ranges::transform(draft.order, model.face_tags, &FaceRank::source);
 }
 
+/// Moves vertices that were the prepared ones, and stay on as the source, back to where they were given.
+void RestoreSource(kv_model& model)
+{
+    for (kv_vertex& vertex : SourceVertices(model))
+        vertex.p = Add(vertex.p, model.prepared_pivot);
+}
+
 void InstallVertices(kv_model& model, NextArrays& next, const Draft& draft)
 {
     const kv_vector3 pivot = SourcePivot(model);
@@ -230,6 +232,8 @@ void InstallVertices(kv_model& model, NextArrays& next, const Draft& draft)
         vertex.normal = split.normal;
         return vertex;
     });
+    if (model.flags & KV_MODF_KEEP_ORIGINAL && model.vertices == model.prepared_vertices)
+        RestoreSource(model);
     next.vertices.Install(model.prepared_vertices, model.vertices);
     model.nprepared_vertices = static_cast<std::uint16_t>(draft.vertices.size());
     model.prepared_pivot = model.pivot;

@@ -1,5 +1,5 @@
 // Writes the chunks of a model.
-#include "core/math/arithmetic.h"
+#include "core/scene/pivot.h"
 #include "formats/objects/chunk_shapes.h"
 #include "formats/objects/model_rules.h"
 #include "formats/objects/object_kinds.h"
@@ -54,22 +54,11 @@ private:
     std::uint16_t count_ = 0;
 };
 
-/// The part of the pivot that preparation has not already subtracted from the source vertices.
-kv_vector3 PivotToSave(const kv_model& model)
-{
-    kv_vector3 pivot = model.pivot;
-    if (model.vertices && model.vertices == model.prepared_vertices) {
-        for (int axis = 0; axis < 3; ++axis)
-            pivot[axis] = Sub(pivot[axis], model.prepared_pivot[axis]);
-    }
-    return pivot;
-}
-
 void ModelWrite(kv_datafile& datafile, const kv_model& model)
 {
     kv_model stored = model;
     stored.flags &= ~run_time_model_flags;
-    stored.pivot = PivotToSave(model);
+    stored.pivot = SourcePivot(model);
     RecordChunkWrite(datafile, Chunk::MODEL, model_template, &stored);
     if (stored.pivot != kv_vector3{})
         RecordChunkWrite(datafile, Chunk::PIVOT, pivot_template, &stored);

@@ -117,9 +117,10 @@ kv_model* KvModelAllocate(const char* name, std::uint16_t nvertices, std::uint16
 void KvModelFree(kv_model* model);
 
 /// Readies a new or changed model for rendering, as far as the `KV_MODEL_PREP_*` flags ask. Without
-/// `KV_MODF_KEEP_ORIGINAL`, `vertices` and `faces` become the prepared arrays. A bad vertex index, or more
-/// than 65535 edges or prepared vertices, is a failure that leaves the model unchanged. Returns what the
-/// model-update hook returns, else 0.
+/// `KV_MODF_KEEP_ORIGINAL`, `vertices` and `faces` become the prepared arrays, relative to the pivot; a later
+/// preparation with that flag gives `vertices` the pivot back. A bad vertex index, or more than 65535 edges
+/// or prepared vertices, is a failure that leaves the model unchanged. Returns what the model-update hook
+/// returns, else 0.
 std::int32_t KvModelPrepare(kv_model* model, std::uint16_t flags);
 
 /// The projections of `KvModelApplyMap`.

@@ -157,11 +157,13 @@ TEST_F(Preparation, GroupsComeInOrderOfFirstUse)
 
 TEST_F(Preparation, ThePivotIsSubtractedOnce)
 {
-    for (const int flags : {0, +KV_MODF_KEEP_ORIGINAL, +KV_MODF_QUICK_UPDATE}) {
-        kv_model* model = Cube(flags);
-        for (const kv_scalar x : {3 * one, 3 * one, 0, 3 * one}) {
+    constexpr int keep = KV_MODF_KEEP_ORIGINAL;
+    constexpr int quick = KV_MODF_QUICK_UPDATE;
+    for (const auto& [first, later] : {std::pair{0, 0}, {keep, keep}, {quick, quick}, {0, keep}, {keep, 0}}) {
+        kv_model* model = Cube(first);
+        for (const kv_scalar x : {3 * one, 3 * one, 3 * one, 0, 3 * one}) {
             model->pivot = {x, 0, 0};
-            Prepare(model);
+            Prepare(model).flags = later;
             EXPECT_EQ(model->bounds, (kv_bounds3{{-one - x, -one, -one}, {one - x, one, one}}));
             EXPECT_EQ(model->radius, x ? KvScalar(4.24264) : KvScalar(1.73205));
             EXPECT_EQ(bool(model->prepared_flags & KV_PREPARED_PIVOT), x != 0);
