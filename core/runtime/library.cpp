@@ -60,7 +60,7 @@ void KvBegin()
         KvResClassAdd(&record);
 
     library.default_model = kv::NewDefaultModel();
-    library.default_material = kv::DefaultMaterial();
+    library.default_material = kv::ResetDefaultMaterial();
 }
 
 void KvEnd()

@@ -27,7 +27,7 @@ kv_face cube_faces[] = {
     Face(2, 6, 7), Face(2, 7, 3), Face(3, 7, 4), Face(3, 4, 0), Face(4, 7, 6), Face(4, 6, 5),
 };
 
-kv_material default_material{
+constexpr kv_material initial_material{
     .identifier = "default",
     .colour = 0xFFFFFF,
     .opacity = 255,
@@ -61,9 +61,17 @@ kv_model* NewDefaultModel()
     return model;
 }
 
-kv_material* DefaultMaterial()
+kv_material* ResetDefaultMaterial()
 {
-    return &default_material;
+    static kv_material material;
+    const zb_render_type* render_type = material.render_type;
+    material = initial_material;
+
+    // A material that has a render type counts as prepared.
+    material.render_type = render_type;
+    if (render_type)
+        KvMaterialPrepare(&material, KV_MATERIAL_PREP_ALL);
+    return &material;
 }
 
 } // namespace kv

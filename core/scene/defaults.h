@@ -9,7 +9,8 @@ namespace kv {
 /// An unprepared cube from -1.0 to 1.0, as a resource under the anchor. Null after a failure.
 kv_model* NewDefaultModel();
 
-/// The one static record, which outlives `KvEnd`.
-kv_material* DefaultMaterial();
+/// The one static record, which outlives `KvEnd`, back at its first values: whatever it referred to has been
+/// freed. Only its render type, which is static too, is kept.
+kv_material* ResetDefaultMaterial();
 
 } // namespace kv

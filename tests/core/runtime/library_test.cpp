@@ -36,6 +36,20 @@ TEST_F(Library, KeepsInstalledHandlersUntilItEnds)
     EXPECT_STREQ(kv_library_state.allocator->identifier, "malloc");
 }
 
+TEST_F(Library, BeginsAgainWithAFreshDefaultMaterial)
+{
+    kv_material* changed = KvMaterialRemove(KvMaterialAdd(kv_library_state.default_material));
+    changed->colour = 0x123456;
+    changed->colour_map = KvPixelmapCreate(KV_PMT_INDEX_8, 4, 4, nullptr, 0);
+    KvEnd();
+    KvBegin();
+
+    const kv_material* material = KvMaterialAllocate(nullptr);
+    EXPECT_EQ(material->colour, 0xFFFFFF);
+    EXPECT_EQ(material->colour_map, nullptr);
+    EXPECT_TRUE(material->prepared_flags & KV_PREPARED_REGISTERED);
+}
+
 TEST_F(Library, FormatsReportsAndCutsLongOnes)
 {
     KvFailure("%d %s", 3, "things");
