@@ -36,14 +36,11 @@ kv_normal3 FaceNormal(const kv_vector3& p, const kv_vector3& q, const kv_vector3
 
 } // namespace
 
-void FacePlanesCompute(std::span<kv_face> faces, std::span<const kv_vertex> vertices,
-                       const kv_vector3& origin)
+void FacePlaneCompute(kv_face& face, std::span<const kv_vertex> vertices, const kv_vector3& origin)
 {
-    for (kv_face& face : faces) {
-        const kv_vector3& p = vertices[face.vertices[0]].p;
-        face.normal = FaceNormal(p, vertices[face.vertices[1]].p, vertices[face.vertices[2]].p);
-        face.distance = Dot(face.normal, Sub(p, origin));
-    }
+    const kv_vector3& p = vertices[face.vertices[0]].p;
+    face.normal = FaceNormal(p, vertices[face.vertices[1]].p, vertices[face.vertices[2]].p);
+    face.distance = Dot(face.normal, Sub(p, origin));
 }
 
 kv_normal3 NormalFromSum(const kv_vector3& sum)

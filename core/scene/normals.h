@@ -7,9 +7,8 @@
 
 namespace kv {
 
-/// Sets the normal and distance of each face, for its vertices moved by minus `origin`.
-void FacePlanesCompute(std::span<kv_face> faces, std::span<const kv_vertex> vertices,
-                       const kv_vector3& origin);
+/// Sets the normal and distance of a face, for its vertices moved by minus `origin`.
+void FacePlaneCompute(kv_face& face, std::span<const kv_vertex> vertices, const kv_vector3& origin);
 
 /// The raw components of a normal, ready to be summed with others.
 constexpr kv_vector3 NormalTerm(const kv_normal3& normal)

@@ -85,7 +85,7 @@ struct Draft {
 };
 
 /// Materials come in order of first use, so that the result does not depend on their addresses.
-void SortByMaterial(std::span<FaceRank> order, std::span<const kv_face> faces)
+void PreparedFacesSortByMaterial(std::span<FaceRank> order, std::span<const kv_face> faces)
 {
     const auto material = [&](const FaceRank& rank) { return faces[rank.source].material; };
     std::ranges::sort(order, {}, [&](const FaceRank& rank) {
@@ -101,18 +101,22 @@ void SortByMaterial(std::span<FaceRank> order, std::span<const kv_face> faces)
 void DraftFaces(Draft& draft, const kv_model& model)
 {
     const bool quick = model.flags & KV_MODF_QUICK_UPDATE;
-    FacePlanesCompute(draft.source_faces, SourceVertices(model), SourcePivot(model));
+    const std::span vertices = SourceVertices(model);
+    for (kv_face& face : draft.source_faces)
+        FacePlaneCompute(face, vertices, SourcePivot(model));
 
     for (std::uint16_t i = 0; i < model.nfaces; ++i)
         draft.order[i] = {.source = i};
     if (!quick)
-        SortByMaterial(draft.order, draft.source_faces);
+        PreparedFacesSortByMaterial(draft.order, draft.source_faces);
     for (std::uint16_t i = 0; i < model.nfaces; ++i)
         draft.faces[i] = draft.source_faces[draft.order[i].source];
 
     const bool weld = !(model.flags & KV_MODF_DONT_WELD);
-    draft.vertices = quick ? draft.splitter.SplitMaterial(draft.faces)
-                           : draft.splitter.SplitSmoothing(draft.faces, SourceVertices(model), weld);
+    if (quick)
+        draft.vertices = draft.splitter.PreparedVerticesSplitMaterial(draft.faces);
+    else
+        draft.vertices = draft.splitter.PreparedVerticesSplitSmoothing(draft.faces, vertices, weld);
 }
 
 // The prepared arrays
@@ -272,7 +276,8 @@ void RefreshPositions(kv_model& model, std::span<kv_vector3> normal_sums)
         }
         model.prepared_pivot = model.pivot;
     }
-    FacePlanesCompute(faces, vertices, {});
+    for (kv_face& face : faces)
+        FacePlaneCompute(face, vertices, {});
     VertexNormalsAverage(vertices, faces, normal_sums);
 }
 

@@ -36,8 +36,9 @@ void VertexSplitter::LayOut(ScratchArrays& scratch, std::size_t nvertices, std::
     scratch.Take(latest_copy_, nvertices);
 }
 
-std::span<const SplitVertex> VertexSplitter::SplitSmoothing(std::span<kv_face> faces,
-                                                            std::span<const kv_vertex> vertices, bool weld)
+std::span<const SplitVertex>
+VertexSplitter::PreparedVerticesSplitSmoothing(std::span<kv_face> faces, std::span<const kv_vertex> vertices,
+                                               bool weld)
 {
     ListCorners(faces, vertices);
 
@@ -69,7 +70,7 @@ std::span<const SplitVertex> VertexSplitter::SplitSmoothing(std::span<kv_face> f
     return split_.first(count);
 }
 
-std::span<const SplitVertex> VertexSplitter::SplitMaterial(std::span<kv_face> faces)
+std::span<const SplitVertex> VertexSplitter::PreparedVerticesSplitMaterial(std::span<kv_face> faces)
 {
     constexpr std::uint32_t none = UINT32_MAX;
     std::ranges::fill(latest_copy_, none);

@@ -22,11 +22,11 @@ public:
 
     /// Corners share a vertex when they agree in material, place on the mesh and on the map, and smoothed
     /// normal. Without `weld` they must also name the same vertex. The faces of each material lie together.
-    std::span<const SplitVertex> SplitSmoothing(std::span<kv_face> faces, std::span<const kv_vertex> vertices,
-                                                bool weld);
+    std::span<const SplitVertex>
+    PreparedVerticesSplitSmoothing(std::span<kv_face> faces, std::span<const kv_vertex> vertices, bool weld);
 
     /// A corner shares the latest copy of its vertex when that has its material. Sets no normals.
-    std::span<const SplitVertex> SplitMaterial(std::span<kv_face> faces);
+    std::span<const SplitVertex> PreparedVerticesSplitMaterial(std::span<kv_face> faces);
 
 private:
     struct Corner {
