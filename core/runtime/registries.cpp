@@ -27,11 +27,10 @@ Item* Remove(kv_registry& registry, Item* item)
 
 /// Models and materials carry a mark while they are registered.
 template <typename Item>
-Item* InsertAndMark(kv_registry& registry, Item* item)
+Item* Mark(Item* item)
 {
-    if (!Insert(registry, item))
-        return nullptr;
-    item->prepared_flags |= KV_PREPARED_REGISTERED;
+    if (item)
+        item->prepared_flags |= KV_PREPARED_REGISTERED;
     return item;
 }
 
@@ -48,10 +47,10 @@ Item* UnmarkAndRemove(kv_registry& registry, Item* item)
 
 kv_model* KvModelAdd(kv_model* model)
 {
-    if (!InsertAndMark(models, model))
+    if (!Insert(models, model))
         return nullptr;
     KvModelPrepare(model, KV_MODEL_PREP_ALL);
-    return model;
+    return Mark(model);
 }
 
 kv_model* KvModelRemove(kv_model* model)
@@ -100,7 +99,7 @@ kv_material* KvMaterialAdd(kv_material* material)
 {
     if (material)
         KvMaterialPrepare(material, KV_MATERIAL_PREP_ALL);
-    return InsertAndMark(materials, material);
+    return Mark(Insert(materials, material));
 }
 
 kv_material* KvMaterialRemove(kv_material* material)
