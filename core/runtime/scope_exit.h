@@ -1,3 +1,4 @@
+// Cleaning up on every way out of a scope.
 #pragma once
 
 #include <utility>

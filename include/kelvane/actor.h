@@ -76,17 +76,17 @@ struct kv_light {
 /// `kv_camera::type`.
 enum : std::uint8_t { KV_CAMERA_PARALLEL = 0, KV_CAMERA_PERSPECTIVE = 1 };
 
-/// A camera, which looks down its actor's -z axis.
+/// A camera, which looks down its actor's -z axis. In perspective, drawing starts at a distance of
+/// 2 hither yon / (hither + yon).
 struct kv_camera {
     const char* identifier;
     std::uint8_t type;      ///< `KV_CAMERA_*`.
     kv_angle field_of_view; ///< From the bottom of the view to its top.
-    kv_scalar
-        hither_z;     ///< The near distance. In perspective, drawing starts at 2 hither yon / (hither + yon).
-    kv_scalar yon_z;  ///< The far distance.
-    kv_scalar aspect; ///< Width over height.
-    kv_scalar width;  ///< A parallel camera sees this far to each side...
-    kv_scalar height; ///< ...and this far up and down.
+    kv_scalar hither_z;     ///< The near distance.
+    kv_scalar yon_z;        ///< The far distance.
+    kv_scalar aspect;       ///< Width over height.
+    kv_scalar width;        ///< A parallel camera sees this far to each side...
+    kv_scalar height;       ///< ...and this far up and down.
 };
 
 /// A clip plane (a, b, c, d) in its actor's space.

@@ -114,6 +114,7 @@ std::uint16_t KvPixelTypeCategory(const kv_pixelmap* pixelmap);
 /// Sets every pixel.
 void KvPixelmapFill(kv_pixelmap* pixelmap, std::uint32_t colour);
 
+/// Sets every pixel of the rectangle whose top left corner is (x, y).
 void KvPixelmapRectangleFill(kv_pixelmap* pixelmap, std::int16_t x, std::int16_t y, std::uint16_t width,
                              std::uint16_t height, std::uint32_t colour);
 
@@ -130,6 +131,7 @@ void KvPixelmapRectangle2(kv_pixelmap* pixelmap, std::int16_t x, std::int16_t y,
                           std::uint16_t height, std::uint32_t top_left_colour,
                           std::uint32_t bottom_right_colour);
 
+/// Sets one pixel, if it lies inside the pixelmap.
 void KvPixelmapPixelSet(kv_pixelmap* pixelmap, std::int16_t x, std::int16_t y, std::uint32_t colour);
 
 /// The value of a pixel, or 0 outside the pixelmap.
@@ -152,6 +154,7 @@ void KvPixelmapCopyBits(kv_pixelmap* pixelmap, std::int16_t x, std::int16_t y, c
 /// Copies all that the two have in common, from pixel (0, 0) whatever their origins.
 void KvPixelmapCopy(kv_pixelmap* destination, const kv_pixelmap* source);
 
+/// Copies a rectangle, whose top left corner is given from the origin of each side.
 void KvPixelmapRectangleCopy(kv_pixelmap* destination, std::int16_t destination_x, std::int16_t destination_y,
                              const kv_pixelmap* source, std::int16_t source_x, std::int16_t source_y,
                              std::uint16_t width, std::uint16_t height);
