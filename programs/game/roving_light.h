@@ -5,6 +5,8 @@
 
 #include <kelvane/lighting.h>
 
+#include <utility>
+
 namespace game {
 
 class RovingLight {
@@ -29,6 +31,9 @@ public:
     }
 
     void SwitchOff() { KvLightDisable(KvActorRemove(actor_)); }
+
+    /// After this it cannot be used.
+    void Free() { KvActorFree(std::exchange(actor_, nullptr)); }
 
 private:
     kv_actor* actor_;

@@ -4,6 +4,8 @@
 
 #include <kelvane/matrix.h>
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -69,6 +71,12 @@ void Walls::MarkersUpdate(int ticks)
         else
             Enlarge(marker.actor, KV_ONE + ticks * marker_growth);
     }
+}
+
+void Walls::Free()
+{
+    for (Marker& marker : markers_)
+        KvActorFree(std::exchange(marker.actor, nullptr));
 }
 
 } // namespace game

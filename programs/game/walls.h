@@ -21,6 +21,9 @@ public:
     /// Spreads the rings, and takes away those whose time is up.
     void MarkersUpdate(int ticks);
 
+    /// Frees the rings. After this the walls cannot be used.
+    void Free();
+
 private:
     struct Marker {
         kv_actor* actor; ///< In the scene only while it is shown.
