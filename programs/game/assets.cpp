@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 constexpr std::uint16_t max_materials = 50;
+constexpr int full_brightness = 256;
 
 struct PaletteEntry {
     std::uint8_t red;
@@ -32,11 +33,13 @@ Palette PaletteLoad(const char* name)
     return palette;
 }
 
-void PaletteSet(const Palette& palette)
+/// `scale` is the share of each colour that is kept, from 0 to `full_brightness`.
+void PaletteSetFaded(const Palette& palette, int scale)
 {
+    const auto faded = [scale](int component) { return component * scale / full_brightness; };
     std::int32_t index = 0;
     for (const auto& [red, green, blue] : palette)
-        KvDosGfxPaletteSetEntry(index++, red << 16 | green << 8 | blue);
+        KvDosGfxPaletteSetEntry(index++, faded(red) << 16 | faded(green) << 8 | faded(blue));
 }
 
 template <kv_pixelmap* (*Register)(kv_pixelmap*)>
@@ -67,7 +70,7 @@ void FindHooksInstall()
 
 void PaletteAndShadeTableLoad()
 {
-    PaletteSet(PaletteLoad("game.pal"));
+    PaletteSetFaded(PaletteLoad("game.pal"), full_brightness);
 
     kv_pixelmap* table = KvPixelmapLoad("game.tab");
     if (table == nullptr)

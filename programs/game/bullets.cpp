@@ -22,14 +22,24 @@ void BulletKill(World& world, GameObject& bullet)
         world.bullet_light.SwitchOff();
 }
 
+/// Destroys and scores the first alien ship or bullet that `bullet` is inside, and says whether there was
+/// one.
+bool AlienHitTest(World& world, const GameObject& bullet)
+{
+    GameObject* alien = ObjectHitBy(bullet, world.aliens);
+    if (alien == nullptr)
+        return false;
+    world.score += PointsFor(alien->type);
+    ObjectFree(*alien);
+    world.alien_mind.present = false;
+    return true;
+}
+
 /// Explodes the bullet if it is inside an alien or an asteroid, and says whether it was.
 bool BulletStrike(World& world, GameObject& bullet)
 {
-    if (GameObject* alien = ObjectHitBy(bullet, world.aliens)) {
-        world.score += PointsFor(alien->type);
+    if (AlienHitTest(world, bullet)) {
         ExplosionStart(world, bullet, nullptr);
-        ObjectFree(*alien);
-        world.alien_mind.present = false;
         return true;
     }
     if (GameObject* asteroid = ObjectHitBy(bullet, world.asteroids)) {

@@ -98,7 +98,7 @@ void Cameras::Drag(std::int32_t dx, std::int32_t dy, bool zoom)
     }
 }
 
-void Cameras::DishUpdate(const World& world) const
+void Cameras::DishCameraUpdate(const World& world) const
 {
     kv_matrix34& matrix = *MatrixOf(world.scene.cameras[dish_camera]);
     matrix = Orbit(controls_[dish_camera].distance, controls_[dish_camera].rotation);
@@ -109,7 +109,7 @@ kv_actor* Cameras::Aim(const World& world) const
 {
     const Scene& scene = world.scene;
     kv_actor* camera = scene.cameras[selected_];
-    DishUpdate(world);
+    DishCameraUpdate(world);
     ActorShow(scene.arrow, false);
     if (selected_ == player_camera)
         ArrowPoint(scene, world.nearest.actor);

@@ -33,7 +33,7 @@ public:
     void Drag(std::int32_t dx, std::int32_t dy, bool zoom);
 
     /// Keeps the dish by the ship. It can be seen from the other cameras too.
-    void DishUpdate(const World& world) const;
+    void DishCameraUpdate(const World& world) const;
 
     /// Readies the dish, the selected camera and the arrow for a frame, and returns that camera.
     kv_actor* Aim(const World& world) const;

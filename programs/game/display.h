@@ -43,7 +43,7 @@ private:
     int view_size_ = 0;
 };
 
-/// Space turns red when the ship is hit, and fades back through blue over the next frames.
+/// Space flashes when the ship is hit: red until the first step, and then a blue that each step dims.
 class BackgroundFlash {
 public:
     void Start();

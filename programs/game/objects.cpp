@@ -70,7 +70,7 @@ std::int16_t Lcg::Next()
     return static_cast<std::int16_t>(state_);
 }
 
-kv_scalar Lcg::Coordinate()
+kv_scalar Lcg::RandomCoord()
 {
     constexpr kv_scalar clearance = KvScalar(10.0);
     constexpr int spread = 40; // Takes 16 bits to 20 units either way.
@@ -81,7 +81,7 @@ kv_scalar Lcg::Coordinate()
 kv_vector3 Lcg::Position()
 {
     // Braces evaluate from left to right.
-    return {Coordinate(), Coordinate(), Coordinate()};
+    return {RandomCoord(), RandomCoord(), RandomCoord()};
 }
 
 kv_vector3 Lcg::Velocity(kv_scalar factor)

@@ -73,7 +73,7 @@ public:
     kv_vector3 Velocity(kv_scalar factor);
 
 private:
-    kv_scalar Coordinate();
+    kv_scalar RandomCoord();
 
     std::uint16_t state_ = 0;
 };

@@ -68,7 +68,7 @@ kv_scalar Retreat(Game& game)
 void LevelIntro(Game& game)
 {
     World& world = game.world;
-    game.cameras.DishUpdate(world);
+    game.cameras.DishCameraUpdate(world);
     ShipReset(world.ship);
     ActorShow(world.ship.actor, false);
     game.motion = {};

@@ -37,7 +37,7 @@ void Walls::ObjectBounce(GameObject& object, int ticks)
         const kv_scalar step = object.velocity[axis] * ticks;
         const kv_scalar reached = object.position[axis] + step;
         if (reached > arena_limit || reached < -arena_limit) {
-            MarkerShow(object.position, axis, reached > 0);
+            WallMarkerShow(object.position, axis, reached > 0);
             object.velocity[axis] = -object.velocity[axis];
             object.position[axis] -= step;
         } else {
@@ -46,7 +46,7 @@ void Walls::ObjectBounce(GameObject& object, int ticks)
     }
 }
 
-void Walls::MarkerShow(kv_vector3 position, std::size_t axis, bool positive_side)
+void Walls::WallMarkerShow(kv_vector3 position, std::size_t axis, bool positive_side)
 {
     Marker& marker = markers_[next_marker_];
     next_marker_ = (next_marker_ + 1) % markers_.size();
@@ -60,7 +60,7 @@ void Walls::MarkerShow(kv_vector3 position, std::size_t axis, bool positive_side
     Enlarge(marker.actor, marker_first_scale);
 }
 
-void Walls::MarkersUpdate(int ticks)
+void Walls::WallMarkersUpdate(int ticks)
 {
     for (Marker& marker : markers_) {
         if (marker.actor->parent == nullptr)

@@ -19,7 +19,7 @@ public:
     void ObjectBounce(GameObject& object, int ticks);
 
     /// Spreads the rings, and takes away those whose time is up.
-    void MarkersUpdate(int ticks);
+    void WallMarkersUpdate(int ticks);
 
     /// Frees the rings. After this the walls cannot be used.
     void Free();
@@ -30,7 +30,7 @@ private:
         int ticks_left;
     };
 
-    void MarkerShow(kv_vector3 position, std::size_t axis, bool positive_side);
+    void WallMarkerShow(kv_vector3 position, std::size_t axis, bool positive_side);
 
     kv_actor* root_;
     std::array<Marker, 3> markers_{};

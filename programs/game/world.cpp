@@ -69,7 +69,7 @@ void WorldAdvance(World& world, Controls controls, int ticks)
     BulletsUpdate(world, ticks);
     TriggerUpdate(world, controls.fire);
     ShipUpdate(world, controls.thrust, ticks);
-    world.walls.MarkersUpdate(ticks);
+    world.walls.WallMarkersUpdate(ticks);
     PlanetSpin(world, ticks);
     world.grace = std::max(world.grace - ticks, 0);
 }
@@ -77,7 +77,7 @@ void WorldAdvance(World& world, Controls controls, int ticks)
 void EffectsAdvance(World& world, int ticks)
 {
     BulletsUpdate(world, ticks);
-    world.walls.MarkersUpdate(ticks);
+    world.walls.WallMarkersUpdate(ticks);
     PlanetSpin(world, ticks);
 }
 

@@ -129,9 +129,9 @@ TEST_F(Bouncing, TurnsAnObjectBackAndLaysARingOnTheWall)
         EXPECT_EQ(ring->transform.t.mat[3], on_wall);
         EXPECT_NEAR(kv::ScalarToReal(ring->transform.t.mat[2][axis]), side * 0.1, 0.001) << "faces outward";
     }
-    world.walls.MarkersUpdate(29);
+    world.walls.WallMarkersUpdate(29);
     EXPECT_NEAR(kv::ScalarToReal(kv::Length(rings[0]->transform.t.mat[0])), 0.39, 0.001);
-    world.walls.MarkersUpdate(1);
+    world.walls.WallMarkersUpdate(1);
     EXPECT_THAT(rings, Each(testing::Field(&kv_actor::parent, nullptr)));
 }
 
