@@ -45,7 +45,7 @@ void Expand(const std::vector<std::string>& arguments, int nesting, std::vector<
 
 } // namespace
 
-std::vector<std::string> ExpandCommandFiles(const std::vector<std::string>& arguments)
+std::vector<std::string> ResponseFileExpand(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> expanded;
     Expand(arguments, 0, expanded);

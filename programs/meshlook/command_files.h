@@ -10,6 +10,6 @@ namespace kv::meshlook {
 ///
 /// Spaces and line ends part the words, and a word that starts with '#' comments out the rest of its line.
 /// An empty line ends the file. A line of over 79 characters is read as several.
-std::vector<std::string> ExpandCommandFiles(const std::vector<std::string>& arguments);
+std::vector<std::string> ResponseFileExpand(const std::vector<std::string>& arguments);
 
 } // namespace kv::meshlook

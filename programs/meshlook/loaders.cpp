@@ -37,12 +37,12 @@ void Register(std::int32_t (*add_many)(Item* const*, std::int32_t), const char* 
 
 } // namespace
 
-void LoadShadeTables(const char* file)
+void ViewerShadeTablesLoad(const char* file)
 {
     Register(KvTableAddMany, "Table", Load(KvPixelmapLoadMany, file, "shade tables", max_tables));
 }
 
-void LoadTextures(const char* argument)
+void ViewerTexturesLoad(const char* argument)
 {
     const std::vector<std::string> fields = Split(argument, ",");
     const char* file = fields.empty() ? argument : fields.front().c_str();
@@ -52,17 +52,17 @@ void LoadTextures(const char* argument)
     Register(KvMapAddMany, "Map", maps);
 }
 
-void LoadMaterials(const char* file)
+void ViewerMaterialsLoad(const char* file)
 {
     Register(KvMaterialAddMany, "Material", Load(KvMaterialLoadMany, file, "materials"));
 }
 
-void LoadMaterialScript(const char* file)
+void ViewerMaterialScriptLoad(const char* file)
 {
     Register(KvMaterialAddMany, "Material (Script)", Load(KvMaterialScriptLoadMany, file, "materials"));
 }
 
-void LoadModels(const char* file)
+void ViewerModelsLoad(const char* file)
 {
     Register(KvModelAddMany, "Model", Load(KvModelLoadMany, file, "models"));
 }

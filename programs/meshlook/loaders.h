@@ -4,13 +4,13 @@
 
 namespace kv::meshlook {
 
-void LoadShadeTables(const char* file);
+void ViewerShadeTablesLoad(const char* file);
 
 /// `argument` is "file[,name[,name...]]": the names replace those of the file's first maps.
-void LoadTextures(const char* argument);
+void ViewerTexturesLoad(const char* argument);
 
-void LoadMaterials(const char* file);
-void LoadMaterialScript(const char* file);
-void LoadModels(const char* file);
+void ViewerMaterialsLoad(const char* file);
+void ViewerMaterialScriptLoad(const char* file);
+void ViewerModelsLoad(const char* file);
 
 } // namespace kv::meshlook

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         kv::Fail("Can't open screen mode");
     const kv::Frame frame = kv::MakeFrame(KvPixelmapMatch(screen, KV_PMMATCH_OFFSCREEN));
     KvZbBegin(frame.colour->type, frame.depth->type);
-    const Scene scene = ReadOptions(ExpandCommandFiles({argv + 1, argv + argc}));
+    const Scene scene = ReadOptions(ResponseFileExpand({argv + 1, argv + argc}));
     KvKeyboardBegin();
     KvMouseBegin();
 

@@ -26,7 +26,7 @@ constexpr const char* usage = "meshlook - a Kelvane model viewer\n"
                               "-v <vue-file>\tLoad a .VUE file\n"
                               "-z <float>,<float>\tHither,Yon for default camera\n";
 
-void LoadPalette(Scene& scene, const char* file)
+void ViewerPaletteLoad(Scene& scene, const char* file)
 {
     if (scene.palette)
         KvWarning("Overwriting previous palette");
@@ -36,7 +36,7 @@ void LoadPalette(Scene& scene, const char* file)
     KvDosGfxPaletteSet(scene.palette);
 }
 
-void LoadTree(Scene& scene, const char* file)
+void ViewerActorLoad(Scene& scene, const char* file)
 {
     kv_actor* tree = KvActorLoad(file);
     if (!tree)
@@ -93,13 +93,13 @@ struct Option {
 };
 
 constexpr Option options[] = {
-    {"-p", "palette", LoadPalette},
-    {"-h", "shade table", Preload<LoadShadeTables>},
-    {"-t", "texture file", Preload<LoadTextures>},
-    {"-s", "material file", Preload<LoadMaterials>},
-    {"-S", "material script file", Preload<LoadMaterialScript>},
-    {"-m", "model file", Preload<LoadModels>},
-    {"-a", "actor file", LoadTree},
+    {"-p", "palette", ViewerPaletteLoad},
+    {"-h", "shade table", Preload<ViewerShadeTablesLoad>},
+    {"-t", "texture file", Preload<ViewerTexturesLoad>},
+    {"-s", "material file", Preload<ViewerMaterialsLoad>},
+    {"-S", "material script file", Preload<ViewerMaterialScriptLoad>},
+    {"-m", "model file", Preload<ViewerModelsLoad>},
+    {"-a", "actor file", ViewerActorLoad},
     {"-c", "camera", SelectCamera},
     {"-l", "light", SelectLight},
     {"-v", ".VUE file", LoadAnimation},
