@@ -1,6 +1,6 @@
 #include "programs/common/failure.h"
 
-#include <kelvane/diagnostics.h>
+#include "core/runtime/diagnostics.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -10,8 +10,6 @@ namespace kv {
 
 void Fail(const char* format, ...)
 {
-    constexpr int failure_status = 10;
-
     char message[128]; // As long as a report can be.
     std::va_list values;
     va_start(values, format);

@@ -1,9 +1,8 @@
 // Flying the viewer's camera with the mouse.
 #pragma once
 
+#include "core/math/vector.h"
 #include "programs/common/mouse.h"
-
-#include <kelvane/types.h>
 
 namespace kv::meshlook {
 
@@ -21,10 +20,8 @@ public:
     void Recentre();
 
 private:
-    static constexpr kv_matrix34 identity = {{{KV_ONE, 0, 0}, {0, KV_ONE, 0}, {0, 0, KV_ONE}, {0, 0, 0}}};
-
-    kv_matrix34 centre_ = identity;
-    kv_matrix34 rotation_ = identity;
+    kv_matrix34 centre_ = identity_matrix34;
+    kv_matrix34 rotation_ = identity_matrix34;
 
     // The offset, along the camera's own axes.
     float x_ = 0;

@@ -2,8 +2,6 @@
 #include "tests/programs/scripted_run.h"
 #include "tests/support/library_test.h"
 
-#include <fstream>
-#include <iterator>
 #include <numeric>
 #include <set>
 #include <span>
@@ -22,8 +20,7 @@ std::string Path(const std::string& name)
 
 std::string Bytes(const std::string& name)
 {
-    std::ifstream file(Path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return ReadFile(Path(name));
 }
 
 /// The values in an 8-bit pixelmap, from `first_column` on.
