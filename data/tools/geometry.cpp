@@ -21,10 +21,14 @@ double Cos(double degrees)
     return Sin(degrees + 90);
 }
 
+Vec3 OnCylinder(double u, double radius, double height)
+{
+    return {radius * Sin(360 * u), height, radius * Cos(360 * u)};
+}
+
 Vec3 OnSphere(double u, double v)
 {
-    const double radius = Sin(180 * v);
-    return {radius * Sin(360 * u), Cos(180 * v), radius * Cos(360 * u)};
+    return OnCylinder(u, Sin(180 * v), Cos(180 * v));
 }
 
 Vec3 Spline(std::span<const Vec3> points, double t)

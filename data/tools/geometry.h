@@ -60,6 +60,9 @@ inline double Fraction(double value)
 double Sin(double degrees);
 double Cos(double degrees);
 
+/// A point on an upright cylinder, with u eastward from +z. Noise there gives a map whose sides meet.
+Vec3 OnCylinder(double u, double radius, double height);
+
 /// The point of the unit sphere under a map coordinate: v runs down from +y, and u eastward from +z.
 Vec3 OnSphere(double u, double v);
 

@@ -59,9 +59,4 @@ double Noise(Vec3 point, int seed, int octaves)
     return sum;
 }
 
-Vec3 OnCylinder(double u, double radius, double height)
-{
-    return {radius * Sin(360 * u), height, radius * Cos(360 * u)};
-}
-
 } // namespace kv::data

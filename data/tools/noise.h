@@ -14,7 +14,4 @@ Vec3 RandomDirection(int seed, int n);
 /// Smooth hills about a unit wide, mostly from -0.5 to 0.5. Each further octave adds detail of half the size.
 double Noise(Vec3 point, int seed, int octaves = 1);
 
-/// A point on an upright cylinder of `radius`, where noise gives a map whose left and right edges meet.
-Vec3 OnCylinder(double u, double radius, double height);
-
 } // namespace kv::data
