@@ -61,6 +61,8 @@ std::int32_t Classify(const kv_bounds3& box, const Inheritance& inheritance)
 
 void RenderIfSeen(kv_actor& actor, const Inheritance& inheritance)
 {
+    if (!inheritance.model)
+        return;
     const std::int32_t on_screen = Classify(inheritance.model->bounds, inheritance);
     if (on_screen == KV_ONSCREEN_OUT)
         return;

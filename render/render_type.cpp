@@ -74,7 +74,8 @@ void InstallMaterialUpdate(kv_material_update_fn hook)
 {
     kv_library_state.material_update_hook = hook;
     KvMaterialPrepare(kv_library_state.default_material, KV_MATERIAL_PREP_ALL);
-    KvModelPrepare(kv_library_state.default_model, KV_MODEL_PREP_ALL);
+    if (kv_library_state.default_model)
+        KvModelPrepare(kv_library_state.default_model, KV_MODEL_PREP_ALL);
 }
 
 std::int32_t UpdateMaterial(const zb_render_type_set* set, kv_material& material, std::uint16_t flags,

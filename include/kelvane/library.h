@@ -28,7 +28,8 @@ struct kv_library {
     kv_registry tables;
     kv_registry resource_classes;
 
-    kv_model* default_model;       ///< A cube from -1.0 to 1.0, for actors that inherit no model.
+    /// A cube from -1.0 to 1.0, for actors that inherit no model. Null if `KvBegin` had no memory for it.
+    kv_model* default_model;
     kv_material* default_material; ///< Lit, flat and white, with palette indices 0 to 63.
     kv_model_update_fn model_update_hook;
     kv_material_update_fn material_update_hook;

@@ -28,7 +28,6 @@ TEST_F(Script, DefaultsAreTheScriptsOwn)
 {
     kv_library_state.default_material->colour_map = NamedPixelmap("not inherited");
     const kv_material material = Defined("");
-    kv_library_state.default_material->colour_map = nullptr;
 
     EXPECT_EQ(Numbers(material), std::tuple(0xFFFFFF, 255, 0x1999, 0xB333, 0, 20 * KV_ONE, 0, 63));
     EXPECT_EQ(material.flags, KV_MATF_LIGHT);

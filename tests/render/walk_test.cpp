@@ -52,6 +52,15 @@ TEST_P(Walk, DrawsTheDefaultCubeWhereTheMathsPutsIt)
     EXPECT_EQ(Pixel(236, 147), 50U);
 }
 
+TEST_P(Walk, DoesWithoutADefaultCube)
+{
+    kv_library_state.default_model = nullptr;
+    Begin(GetParam());
+    AddModel({0, 0, -6});
+    Render();
+    EXPECT_EQ(DrawnPixels(), 0);
+}
+
 TEST_P(Walk, InheritsDownTheTreeAndRestoresOnTheWayUp)
 {
     world->model = MakeWitness();
