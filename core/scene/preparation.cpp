@@ -57,8 +57,6 @@ bool CountFits(std::size_t count, const char* what)
 struct FaceRank {
     std::uint16_t material_rank; ///< The first face that has the same material.
     std::uint16_t source;
-
-    auto operator<=>(const FaceRank&) const = default;
 };
 
 /// All that the edge and face steps work out.
@@ -95,7 +93,9 @@ void PreparedFacesSortByMaterial(std::span<FaceRank> order, std::span<const kv_f
         for (FaceRank& rank : run)
             rank.material_rank = run.front().source;
     });
-    std::ranges::sort(order);
+    std::ranges::sort(order, {}, [](const FaceRank& rank) {
+        return std::pair{rank.material_rank, rank.source};
+    });
 }
 
 void DraftFaces(Draft& draft, const kv_model& model)
@@ -333,8 +333,9 @@ kv_scalar ModelRadiusCompute(const kv_model& model)
     const kv_vector3 pivot = SourcePivot(model);
     std::uint64_t largest = 0;
     for (const kv_vertex& vertex : SourceVertices(model)) {
-        const auto [x, y, z] = Sub(vertex.p, pivot).v;
-        largest = std::max(largest, static_cast<std::uint64_t>(AddWide(Wide(x, x), Wide(y, y), Wide(z, z))));
+        const kv_vector3 p = Sub(vertex.p, pivot);
+        const std::int64_t square = AddWide(Wide(p[0], p[0]), Wide(p[1], p[1]), Wide(p[2], p[2]));
+        largest = std::max(largest, static_cast<std::uint64_t>(square));
     }
     // The square is rounded as a scalar is, but it may be larger than one.
     return RealToScalar(std::sqrt(static_cast<double>(largest >> 16) / KV_ONE));
