@@ -11,25 +11,34 @@ namespace {
 
 constexpr std::uint32_t file_version = 2;
 
+/// Reads on until an object of `type` is finished on top of the stack. False when the file holds no more.
+bool ReadUpToObject(kv_datafile& datafile, df_chunks_table chunks, df_stack_type type)
+{
+    // An END may close something else, such as a light on its own. That stays on the stack, unused.
+    std::size_t size_at_last_end = datafile.stack.size;
+    while (DfChunksInterpret(datafile, chunks)) {
+        if (DfStackTopType(datafile) == type)
+            return true;
+        size_at_last_end = datafile.stack.size;
+    }
+    const bool on_top = DfStackTopType(datafile) == type;
+    if (!on_top && datafile.stack.size == size_at_last_end)
+        return false;
+
+    // The last END may be missing. But with more than one object left, the top one is only a part, such as
+    // a child actor or a palette.
+    const std::size_t objects_left = datafile.stack.size - 1;
+    if (!on_top || objects_left > 1)
+        DfFail(datafile, "Unexpected EOF in object");
+    return !datafile.failed;
+}
+
 /// The next whole object, or null at the end of the file and after a failure.
 template <typename Object>
 Object* ReadObject(kv_datafile& datafile, const ObjectReader<Object>& reader)
 {
-    bool ended = false;
-    do {
-        ended = DfChunksInterpret(datafile, reader.chunks);
-    } while (ended && DfStackTopType(datafile) != reader.stack_type);
-
-    // The last END may be missing. But with more than one object left, the top one is only a part, such as
-    // a child actor or a palette.
-    if (!ended) {
-        const std::size_t left = datafile.stack.size - 1;
-        if (left == 0)
-            return nullptr;
-        if (left > 1 || DfStackTopType(datafile) != reader.stack_type)
-            DfFail(datafile, "Unexpected EOF in object");
-    }
-
+    if (!ReadUpToObject(datafile, reader.chunks, reader.stack_type))
+        return nullptr;
     Owned<Object> object = DfStackPop<Object>(datafile, reader.stack_type);
     if (object && reader.complete)
         reader.complete(datafile, *object);

@@ -85,11 +85,10 @@ void MaterialIndexWrite(kv_datafile& datafile, std::span<const kv_material* cons
         prims.name_write(datafile, material->identifier);
 }
 
-void FacesWrite(kv_datafile& datafile, std::span<const kv_face> faces)
+/// The names of the materials, then each face's number among them. Nothing when no face has one.
+void FaceMaterialWrite(kv_datafile& datafile, std::span<const kv_face> faces)
 {
     const auto count = static_cast<std::uint32_t>(faces.size());
-    ArrayChunkWrite(datafile, Chunk::FACES, face_template, faces.data(), count);
-
     MaterialNumbers numbers(datafile, count);
     const Owned<std::uint16_t> indices(DfAllocate<std::uint16_t>(datafile, count, KV_RES_MATERIAL_INDEX));
     if (datafile.failed)
@@ -102,6 +101,12 @@ void FacesWrite(kv_datafile& datafile, std::span<const kv_face> faces)
     MaterialIndexWrite(datafile, numbers.Materials());
     BlockChunkWrite(datafile, Chunk::FACE_MATERIAL,
                     {.data = indices.get(), .per_row = count, .rows = 1, .size = sizeof(std::uint16_t)});
+}
+
+void FacesWrite(kv_datafile& datafile, std::span<const kv_face> faces)
+{
+    ArrayChunkWrite(datafile, Chunk::FACES, face_template, faces.data(), faces.size());
+    FaceMaterialWrite(datafile, faces);
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 namespace kv {
 namespace {
 
+/// Rows of less than a byte take memory but nothing of the file, so only this limit keeps a small file of
+/// them from claiming gigabytes.
+constexpr int max_unstored_rows = 1024;
+
 /// A file has no padding, and leaves out the last byte of a packed row when the pixels do not fill it.
 int StoredRowBytes(const kv_pixelmap& pixelmap)
 {
@@ -24,10 +28,12 @@ int LoadedRowBytes(const kv_pixelmap& pixelmap)
     return (pixelmap.width * KvPixelTypeBits(&pixelmap) + 7) / 8;
 }
 
-void CheckRowLength(kv_datafile& datafile, const kv_pixelmap& pixelmap)
+void CheckRows(kv_datafile& datafile, const kv_pixelmap& pixelmap)
 {
     if (LoadedRowBytes(pixelmap) > max_row_bytes)
         DfFail(datafile, "Pixelmap row too long: %d bytes", LoadedRowBytes(pixelmap));
+    else if (StoredRowBytes(pixelmap) == 0 && pixelmap.width != 0 && pixelmap.height > max_unstored_rows)
+        DfFail(datafile, "Pixelmap has too many rows of less than a byte: %d", pixelmap.height);
 }
 
 // Reading.
@@ -44,7 +50,7 @@ void PixelmapRead(kv_datafile& datafile, const df_chunk&)
     if (!DfStackPush(datafile, DF_TYPE_PIXELMAP, pixelmap))
         return;
     RecordRead(datafile, pixelmap_template, pixelmap);
-    CheckRowLength(datafile, *pixelmap);
+    CheckRows(datafile, *pixelmap);
     pixelmap->row_bytes = static_cast<std::int16_t>(LoadedRowBytes(*pixelmap));
 }
 
@@ -103,7 +109,7 @@ constexpr df_chunk_handler pixelmap_chunks[] = {
 
 void PixelmapWrite(kv_datafile& datafile, const kv_pixelmap& pixelmap)
 {
-    CheckRowLength(datafile, pixelmap);
+    CheckRows(datafile, pixelmap);
     kv_pixelmap stored = pixelmap;
     stored.row_bytes = static_cast<std::int16_t>(StoredRowBytes(pixelmap));
     RecordChunkWrite(datafile, Chunk::PIXELMAP, pixelmap_template, &stored);

@@ -112,6 +112,8 @@ TEST_F(BadFile, Pixelmaps)
         {pixelmaps, Pixelmap(15, 1, 1) + pixel, "Unknown enum 15"},
         {pixelmaps, Pixelmap(KV_PMT_RGB_555, 16384, 1), "Pixelmap row too long: 32768 bytes"},
         {pixelmaps, Pixelmap(KV_PMT_INDEX_4, 65535, 1), "Pixelmap row too long: 32768 bytes"},
+        {pixelmaps, Pixelmap(KV_PMT_INDEX_1, 7, 65535) + Binary(Chunk::PIXELS, Words({0, 1})) + end,
+         "Pixelmap has too many rows of less than a byte: 65535"},
         {pixelmaps, Pixelmap(KV_PMT_RGB_555, 1, 1) + pixel, "block size mismatch"},
         {pixelmaps, Pixelmap(KV_PMT_INDEX_8, 1, 2) + pixel, "Pixelmap has too few pixels"},
         {pixelmaps, dot + end, "Pixelmap has no pixels"},
@@ -146,6 +148,16 @@ TEST_F(BadFile, Actors)
         {actors, Repeated(Actor(KV_ACTOR_NONE), 1024), "DatafileStack Overflow"},
     };
     ExpectRefused(binary_start, cases);
+}
+
+TEST_F(BadFile, ARecordOnItsOwnIsNoDamageWhenItsEndFollows)
+{
+    const int blocks = heap.live_blocks;
+    const std::string plane = Binary(Chunk::PLANE, Singles({0, 0, 0, 0})) + end;
+    EXPECT_EQ(actors(Given(binary_start + plane)), 0U);
+    EXPECT_EQ(actors(Given(binary_start + plane + Actor(KV_ACTOR_NONE) + end + plane)), 1U);
+    EXPECT_THAT(TakeReports(), IsEmpty());
+    EXPECT_EQ(heap.live_blocks, blocks);
 }
 
 TEST_F(BadFile, TextLines)
