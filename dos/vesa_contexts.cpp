@@ -92,11 +92,26 @@ void VesaLoopCopyTo(const kv_pixelmap& screen, const kv_pixelmap& source)
     }
 }
 
+/// For a source whose rows lie back to back as the screen's lines do: a whole window at a time.
+void VesaLoopCopyToContiguous(const kv_pixelmap& screen, const kv_pixelmap& source)
+{
+    const std::uint32_t bytes = screen.height * vesa_state.line_bytes;
+    for (std::uint32_t done = 0; done < bytes; done += vesa_state.window_bytes) {
+        MoveWindow(vesa_state.BankAt(done));
+        std::memcpy(PixelMemory(screen), PixelAddress(source, 0, 0) + done,
+                    std::min(vesa_state.window_bytes, bytes - done));
+    }
+}
+
 template <bool Breaks>
 void VesaPixelmapCopyTo(Context context, kv_pixelmap* screen, const kv_pixelmap* source)
 {
     const bool from_corner = screen->window_x == 0 && screen->window_y == 0;
-    if (!Breaks && from_corner && source->width == screen->width && source->height == screen->height)
+    const bool whole = from_corner && source->width == screen->width && source->height == screen->height;
+    const int visible_bytes = screen->width * BytesPerPixel(*screen);
+    if (whole && screen->row_bytes == visible_bytes && source->row_bytes == visible_bytes)
+        return VesaLoopCopyToContiguous(*screen, *source);
+    if (whole && !Breaks)
         return VesaLoopCopyTo(*screen, *source);
     VesaRectangleCopyTo<Breaks>(context, screen, 0, 0, source, 0, 0, std::min(screen->width, source->width),
                                 std::min(screen->height, source->height));

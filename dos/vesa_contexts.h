@@ -22,11 +22,17 @@ struct VesaState {
     bool crossing;                   ///< Some lines may run past the end of the window.
     std::uint32_t current_bank;      ///< Where the window stands.
 
+    /// The position of the window that holds a byte of video memory.
+    constexpr std::uint32_t BankAt(std::uint32_t byte) const
+    {
+        return byte / window_bytes << granularity_shift;
+    }
+
     constexpr kv_vesa_line Line(std::uint32_t y) const
     {
         const std::uint32_t start = y * line_bytes;
         const std::uint32_t offset = start % window_bytes;
-        return {offset, start / window_bytes << granularity_shift, offset + line_bytes > window_bytes};
+        return {offset, BankAt(start), offset + line_bytes > window_bytes};
     }
 };
 

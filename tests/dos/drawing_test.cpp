@@ -157,12 +157,16 @@ TEST_P(Drawing, MatchesMemory)
         ASSERT_TRUE(DrawAtRandom(small)) << "step " << step;
     ExpectSamePicture();
 
+    kv_pixelmap* frame = Noise(screen->width, screen->height);
+    KvPixelmapDoubleBuffer(screen, frame);
+    KvPixelmapCopy(memory, frame);
+    ExpectSamePicture();
+
     // Whole copies trust neither the size of their source, nor its direction, nor its window.
     const int width = screen->width;
     const int height = screen->height;
     const kv_pixelmap* large = Noise(width + 30, height + 20, KV_PMCREATE_BOTTOM_UP);
     const kv_pixelmap* const sources[] = {
-        Noise(width, height),
         KvPixelmapCreateWindow(large, 7, 5, width, height),
         KvPixelmapCreateWindow(large, 1, 1, width + 9, height / 2),
         Noise(width / 2, height + 9),
