@@ -7,8 +7,7 @@ namespace pc {
 
 enum : std::uint16_t {
     interrupt_controller_port = 0x20,
-    timer_divisor_port =
-        0x40, ///< Low byte, then high byte. The same divisor again does not restart the count.
+    timer_divisor_port = 0x40, ///< Low byte, then high. The same divisor again does not restart the count.
     timer_control_port = 0x43,
     dac_index_port = 0x3C8,
     dac_data_port = 0x3C9, ///< Red, green and blue of 6 bits each; then the index moves on.

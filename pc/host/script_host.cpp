@@ -106,7 +106,8 @@ std::unique_ptr<Host> MakeStandardHost()
     if (!path || *path == '\0')
         return MakeWindowHost();
 
-    const std::ifstream file(path);
+    std::ifstream file(path);
+    file.peek(); // A folder opens too, and fails only when it is read.
     if (!file) {
         std::fprintf(stderr, "%s: cannot read the script\n", path);
         std::exit(script_failure_status);

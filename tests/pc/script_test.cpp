@@ -82,6 +82,7 @@ TEST(Host, WithoutAScriptOrADisplayAProgramSaysSoAndEnds)
     };
     EXPECT_EXIT(run(""), ExitedWithCode(10), "^Cannot open a window [^\n]*no display[^\n]*\n$");
     EXPECT_EXIT(run("/no/such/script"), ExitedWithCode(11), "^/no/such/script: cannot read the script\n$");
+    EXPECT_EXIT(run("/"), ExitedWithCode(11), "^/: cannot read the script\n$");
 }
 
 } // namespace
