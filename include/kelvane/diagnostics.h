@@ -23,4 +23,5 @@ const kv_diag_handler* KvDiagHandlerSet(const kv_diag_handler* handler);
 [[gnu::format(printf, 1, 2)]] std::int32_t KvWarning(const char* format, ...);
 
 /// Reports a fault of the library itself, with its place in the source, as a failure.
-[[gnu::format(printf, 3, 4)]] std::int32_t KvFatal(const char* file, std::int32_t line, const char* format, ...);
+[[gnu::format(printf, 3, 4)]] std::int32_t KvFatal(const char* file, std::int32_t line, const char* format,
+                                                   ...);
