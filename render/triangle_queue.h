@@ -4,10 +4,11 @@
 #include "render/render_type.h"
 
 #include <array>
+#include <cstddef>
 
 namespace kv {
 
-/// Flush it before anything else is drawn, and before the target is bound to another material.
+/// Flush it before anything else is drawn, and before the material or its render type changes.
 class TriangleQueue {
 public:
     /// Draws a triangle, now or when the queue is flushed. Its corners must last until then.
@@ -17,7 +18,7 @@ public:
         if (!draw_)
             return render_type.triangle(triangle.corners[0], triangle.corners[1], triangle.corners[2]);
         triangles_[count_++] = triangle;
-        if (count_ == triangles_.size())
+        if (count_ == capacity)
             Flush();
     }
 
@@ -29,9 +30,11 @@ public:
     }
 
 private:
+    static constexpr std::size_t capacity = 128;
+
     zb_triangle_list_fn draw_ = nullptr;
     std::size_t count_ = 0;
-    std::array<ListedTriangle, 128> triangles_;
+    std::array<ListedTriangle, capacity> triangles_;
 };
 
 } // namespace kv

@@ -12,12 +12,14 @@ inline constexpr std::int32_t block_pixels = 16;
 template <class Stepper>
 class Blockwise;
 
+/// Whether avx2/ has defined it. For other processors nothing has.
 template <class Source>
 concept HasBlockForm = sizeof(Blockwise<Source>) != 0;
 
 template <class Depth, class Source>
 class BlockRasteriser;
 
+/// Nothing in avx2/ may be called unless this holds.
 inline bool ProcessorDrawsBlocks()
 {
 #if defined(__x86_64__)

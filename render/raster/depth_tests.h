@@ -11,6 +11,8 @@
 
 namespace kv {
 
+inline constexpr int depth_bytes = 2;
+
 struct NoDepth : Unchanging {
     explicit NoDepth(const auto&) {}
 
@@ -38,8 +40,6 @@ public:
     }
 
 private:
-    static constexpr int depth_bytes = 2;
-
     std::uint32_t Depth() const { return static_cast<std::uint32_t>(Value()) >> 16; }
 };
 

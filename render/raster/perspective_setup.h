@@ -66,6 +66,8 @@ private:
     Plane comp_v_{};
     Plane comp_q_{};
     std::uint32_t edge_offset_ = 0; ///< Of the last undithered texel beside the long edge.
+
+    /// Of the texels of one span. In blocks, the span starts one block in.
     std::array<std::uint32_t, block_pixels + max_window_size> offsets_;
 };
 

@@ -48,7 +48,7 @@ struct MapView {
 struct RasterTarget {
     // Set by BindBuffers.
     Buffers buffers;
-    bool in_blocks = false; ///< Triangles that can be are drawn a block of pixels at a time.
+    bool in_blocks = false; ///< The processor draws blocks, and the window is wide enough for one.
 
     // Set by BindMaterial.
     const kv_material* material = nullptr;
@@ -67,10 +67,9 @@ struct RasterTarget {
     }
 
     // Set by the caller of the shade-map and blend triangles, which draw nothing without them.
-    const std::uint8_t* shade_map_pixels = nullptr; ///< A byte for each texel, laid out as the texture is.
-    const std::uint8_t* shade_row_table = nullptr;  ///< The shade row for each of those 256 bytes.
-    const std::uint8_t* blend_table_pixels =
-        nullptr; ///< 256 x 256: row the colour below, column the new one.
+    const std::uint8_t* shade_map_pixels = nullptr;   ///< A byte a texel, laid out as the texture is.
+    const std::uint8_t* shade_row_table = nullptr;    ///< The shade row for each of those 256 bytes.
+    const std::uint8_t* blend_table_pixels = nullptr; ///< 256 x 256, by old colour and then new.
 };
 
 /// The material's colour map, or null when it has none that can be read: an empty map, one without pixels

@@ -13,6 +13,7 @@
 #endif
 
 #include <cstdint>
+#include <span>
 
 namespace kv {
 

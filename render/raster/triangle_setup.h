@@ -53,7 +53,8 @@ Corners SortCorners(const kv_screen_vertex& a, const kv_screen_vertex& b, const 
     // Each corner goes straight to its rank: a small triangle cannot afford a mispredicted branch.
     const bool b_above_a = b.sy < a.sy;
     const bool c_above_a = c.sy < a.sy;
-    const bool c_above_b = c.sy - std::int64_t{Sort == YSort::Tree && b_above_a} < b.sy;
+    const bool c_wins_tie = Sort == YSort::Tree && b_above_a;
+    const bool c_above_b = std::int64_t{c.sy} - c_wins_tie < b.sy;
     const kv_screen_vertex* ranked[] = {&a, &b, &c};
     ranked[b_above_a + c_above_a] = &a;
     ranked[!b_above_a + c_above_b] = &b;

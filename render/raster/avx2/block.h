@@ -47,6 +47,12 @@ inline Words MaskOfFirst(std::size_t count)
     return Load<Words>(masks[count].data());
 }
 
+/// The mask of the pixels `first` up to `end`, both 0 to 16. It is empty where the two have crossed.
+inline Words MaskBetween(std::size_t first, std::size_t end)
+{
+    return MaskOfFirst(end) & ~MaskOfFirst(first);
+}
+
 inline Words Select(Words mask, Words where_set, Words elsewhere)
 {
     return Words(_mm256_blendv_epi8(__m256i(elsewhere), __m256i(where_set), __m256i(mask)));

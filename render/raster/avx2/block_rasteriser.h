@@ -7,6 +7,12 @@
 #include "render/raster/avx2/steppers.h"
 #include "render/raster/painter.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
 #include "render/raster/avx2/begin.h"
 
 namespace kv {
@@ -44,7 +50,7 @@ public:
         WalkRows(triangle, rasteriser.buffers_, rasteriser);
     }
 
-    /// Paints a span.
+    /// Paints a span for `WalkRows`. A lambda in its place would not be compiled for AVX2 by every compiler.
     [[gnu::flatten]] void operator()(const Span& span)
     {
         const Row row = RowAt(buffers_, span.y);
@@ -60,7 +66,7 @@ public:
         const std::int32_t last = std::min(x, buffers_.window.right - block_pixels);
         if (last != x) [[unlikely]]
             Move(last - x);
-        Paint(row, last, MaskOfFirst(span.right - last) & ~MaskOfFirst(x - last));
+        Paint(row, last, MaskBetween(x - last, span.right - last));
     }
 
 private:
@@ -69,7 +75,7 @@ private:
     {
     }
 
-    /// Draws the first `count`.
+    /// Draws the first `count`. The rest only fill their lanes.
     [[gnu::flatten, gnu::noinline]] static void DrawGroup(RasterTarget& target, TriangleGroup triangles,
                                                           std::size_t count)
     {
@@ -78,7 +84,8 @@ private:
         for (std::size_t lane = 0; lane < count; ++lane) {
             const auto& [corners, flat_colour] = triangles[lane];
             target.SetFlatColour(flat_colour);
-            if (const typename Group::Shape shape{group, lane}; shape.IsSmall())
+            const typename Group::Shape shape{group, lane};
+            if (shape.IsSmall())
                 BlockRasteriser(target, shape).PaintSquare(shape);
             else
                 Draw(target, *corners[0], *corners[1], *corners[2]);
@@ -104,9 +111,9 @@ private:
 
     void Paint(Row row, std::ptrdiff_t x, Words mask)
     {
-        std::uint8_t* const depths = std::same_as<Depth, NoDepth> ? nullptr : row.depth + x * 2;
-        depth_.Keep(depths,
-                    source_.Draw(row.colour + x * Source::Format::bytes, depth_.Passing(depths, mask)));
+        const Words visible = depth_.Passing(row.depth, x, mask);
+        const Words drawn = source_.Draw(row.colour + x * Source::Format::bytes, visible);
+        depth_.Keep(row.depth, x, drawn);
     }
 
     Buffers buffers_;

@@ -29,6 +29,12 @@ inline Lanes Max(Lanes a, Lanes b)
 }
 
 /// Modulo 2^32.
+inline Lanes Plus(Lanes a, Lanes b)
+{
+    return Lanes(UnsignedLanes(a) + UnsignedLanes(b));
+}
+
+/// Modulo 2^32.
 inline Lanes Minus(Lanes a, Lanes b)
 {
     return Lanes(UnsignedLanes(a) - UnsignedLanes(b));
@@ -42,8 +48,8 @@ inline Lanes Product(Lanes a, Lanes b)
 
 // Whole numbers that a float or a double holds exactly divide there as integers do.
 
-/// What a quotient that does not fit becomes.
-inline constexpr std::int32_t overflow = INT32_MIN;
+/// What a division gives when its divisor is 0 or its quotient does not fit.
+inline constexpr std::int32_t no_quotient = INT32_MIN;
 
 /// For magnitudes below 2^24.
 inline Lanes SmallQuotient(Lanes dividend, Lanes divisor)

@@ -4,6 +4,10 @@
 #include "render/raster/avx2/lanes.h"
 #include "render/raster/avx2/steppers.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "render/raster/avx2/begin.h"
 
 namespace kv {
@@ -23,7 +27,7 @@ public:
         Coordinate u(triangle_.comp_u_, q_plane, span, triangle_.base_u_);
         Coordinate v(triangle_.comp_v_, q_plane, span, triangle_.base_v_);
 
-        // The last block may be moved back to before the span.
+        // The last block may be moved back to before the span, where it fetches texel 0 and draws nothing.
         std::uint32_t* next = std::fill_n(triangle_.offsets_.data(), block_pixels, 0);
         offsets_ = next;
         for (std::int32_t x = span.left; x < span.right; x += block_pixels) {
@@ -128,8 +132,17 @@ public:
     {
     }
 
-    void Start(const Span& span) { coordinates_.Start(span), shading_.Start(span); }
-    void Move(std::int32_t pixels) { coordinates_.Move(pixels), shading_.Move(pixels); }
+    void Start(const Span& span)
+    {
+        coordinates_.Start(span);
+        shading_.Start(span);
+    }
+
+    void Move(std::int32_t pixels)
+    {
+        coordinates_.Move(pixels);
+        shading_.Move(pixels);
+    }
 
     Words Draw(std::uint8_t* pixels, Words mask) const
     {

@@ -6,7 +6,10 @@
 #include "render/raster/avx2/steppers.h"
 #include "render/raster/triangle_setup.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "render/raster/avx2/begin.h"
@@ -33,10 +36,10 @@ public:
         /// 0 for a degenerate triangle.
         std::int32_t Rows() const { return all.rows_[lane]; }
 
-        /// Its pixels in one row of the square. Where rounding has crossed the edges there are none.
+        /// Its pixels in one row of the square.
         Words Mask(std::int32_t row) const
         {
-            return MaskOfFirst(all.span_ends_[row][lane]) & ~MaskOfFirst(all.span_starts_[row][lane]);
+            return MaskBetween(all.span_starts_[row][lane], all.span_ends_[row][lane]);
         }
 
         Plane PlaneOf(std::uint32_t kv_screen_vertex::* /*depth*/) const { return PlaneOfValue(0); }
@@ -64,10 +67,12 @@ public:
         area_ = Minus(Product(edge_upper_.x, edge_long_.y), Product(edge_long_.x, edge_upper_.y));
         PlaceSquare(Snap(top), window);
 
+        // Between depths below 2^31 every change fits a lane.
         is_small_ &= (top.values[0] | middle.values[0] | bottom.values[0]) >= 0;
         for (std::size_t k = 0; k < planes_.size(); ++k)
             FitPlane(planes_[k], top.values[k], middle.values[k], bottom.values[k]);
 
+        // A degenerate triangle of any size is a small one without rows.
         is_small_ |= area_ == 0;
         rows_ = edge_long_.y & is_small_ & (area_ != 0);
         TraceEdges();
@@ -123,6 +128,7 @@ private:
             Exchange(where, a.values[k], b.values[k]);
     }
 
+    /// As `SortCorners`: only a tie of the last two, above the first, is exchanged.
     static void Sort(Corner& a, Corner& b, Corner& c)
     {
         static_assert(Rules.sort == YSort::Tree);
@@ -131,6 +137,7 @@ private:
         Exchange(c.sy < b.sy, b, c);
     }
 
+    /// The square starts at the leftmost corner, or farther left if it would cross the window's border.
     void PlaceSquare(Offset top, const Window& window)
     {
         const Lanes leftmost = top.x + Min(Min(edge_upper_.x, edge_long_.x), Lanes{});
@@ -149,10 +156,12 @@ private:
         const Lanes to_bottom = Minus(at_bottom, at_top);
         plane.x_step = CrossQuotient(to_middle, edge_long_.y, to_bottom, edge_upper_.y, area_);
         plane.y_step = CrossQuotient(to_bottom, edge_upper_.x, to_middle, edge_long_.x, area_);
-        plane.start = Minus(at_top, Minus(Product(top_x_, plane.x_step), plane.x_step - (plane.x_step >> 1)));
-        is_small_ &= (plane.x_step != overflow) & (plane.y_step != overflow);
+        const Lanes half_step = plane.x_step - (plane.x_step >> 1);
+        plane.start = Minus(Plus(at_top, half_step), Product(top_x_, plane.x_step));
+        is_small_ &= (plane.x_step != no_quotient) & (plane.y_step != no_quotient);
     }
 
+    /// A reciprocal is divided out here, and equals the entry of the table.
     static UnsignedLanes SlopeOf(Offset edge)
     {
         if constexpr (Rules.slope == EdgeSlope::ByDivision)

@@ -7,6 +7,10 @@
 #include "render/raster/depth_tests.h"
 
 #include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 
 #include "render/raster/avx2/begin.h"
 
@@ -26,6 +30,7 @@ public:
     {
         even_ = origin_ + x_step_ * Spread(span.columns) + y_step_ * Spread(span.rows);
     }
+
     void Move(std::int32_t pixels) { even_ += x_step_ * Spread(pixels); }
     void StepDown() { even_ += y_step_; }
 
@@ -47,15 +52,15 @@ struct UnchangingBlock {
     void StepDown() {}
 };
 
-// Depth tests
+// Depth tests. The block starts in column `x` of a row of the depth buffer.
 
 template <>
 class Blockwise<NoDepth> : public UnchangingBlock {
 public:
     explicit Blockwise(const auto&) {}
 
-    static Words Passing(const std::uint8_t*, Words mask) { return mask; }
-    static void Keep(std::uint8_t*, Words) {}
+    static Words Passing(const std::uint8_t*, std::ptrdiff_t, Words mask) { return mask; }
+    static void Keep(std::uint8_t*, std::ptrdiff_t, Words) {}
 };
 
 template <class Compare>
@@ -64,14 +69,20 @@ public:
     explicit Blockwise(const auto& shape) : Blockwise<Interpolant>(shape.PlaneOf(&kv_screen_vertex::sz)) {}
 
     /// Those pixels of the mask that pass.
-    Words Passing(const std::uint8_t* depths, Words mask) const
+    Words Passing(const std::uint8_t* row, std::ptrdiff_t x, Words mask) const
     {
-        const auto stored = Load<Words>(depths);
-        return std::same_as<Compare, std::less<>> ? mask & ~Words(stored <= Whole())
-                                                  : mask & Words(Whole() <= stored);
+        const auto stored = Load<Words>(row + x * depth_bytes);
+        // Of the unsigned comparisons, `<=` takes the fewest instructions.
+        if constexpr (std::same_as<Compare, std::less<>>)
+            return mask & ~Words(stored <= Whole());
+        else
+            return mask & Words(Whole() <= stored);
     }
 
-    void Keep(std::uint8_t* depths, Words mask) const { Store(depths, Whole(), mask); }
+    void Keep(std::uint8_t* row, std::ptrdiff_t x, Words mask) const
+    {
+        Store(row + x * depth_bytes, Whole(), mask);
+    }
 };
 
 // Colour sources. `Draw` stores the pixels of a mask that are not transparent, and returns the mask of those.
@@ -145,9 +156,26 @@ public:
     {
     }
 
-    void Start(const Span& span) { red_.Start(span), green_.Start(span), blue_.Start(span); }
-    void Move(std::int32_t pixels) { red_.Move(pixels), green_.Move(pixels), blue_.Move(pixels); }
-    void StepDown() { red_.StepDown(), green_.StepDown(), blue_.StepDown(); }
+    void Start(const Span& span)
+    {
+        red_.Start(span);
+        green_.Start(span);
+        blue_.Start(span);
+    }
+
+    void Move(std::int32_t pixels)
+    {
+        red_.Move(pixels);
+        green_.Move(pixels);
+        blue_.Move(pixels);
+    }
+
+    void StepDown()
+    {
+        red_.StepDown();
+        green_.StepDown();
+        blue_.StepDown();
+    }
 
     Words Draw(std::uint8_t* pixels, Words mask) const
     {
