@@ -100,6 +100,13 @@ public:
         zb_state.target.blend_table_pixels = blend_table_.bytes.data();
     }
 
+    /// Makes one texel in seven of an 8-bit map transparent.
+    void PerforateMap()
+    {
+        for (std::size_t k = 0; k < map_.bytes.size(); k += 7)
+            map_.bytes[k] = 0;
+    }
+
 private:
     Image map_;
     Image shade_map_;
