@@ -119,6 +119,24 @@ TEST_F(Pipeline, AnEdgeOnFaceIsKeptOnlyOnTheClippingPath)
     EXPECT_THAT(Capture(), SizeIs(1));
 }
 
+TEST_F(Pipeline, OnlyATwoSidedMaterialIsRoundedOnScreenAsOnTheClippingPath)
+{
+    const auto columns = [&] {
+        std::vector<kv_scalar> all;
+        for (const kv_screen_vertex& vertex : CaptureVertices())
+            all.push_back(vertex.sx);
+        return all;
+    };
+    for (const std::uint32_t flags : {KV_MATF_TWO_SIDED, KV_MATF_ALWAYS_VISIBLE}) {
+        kv_actor* actor = AddModel({0, 0, -6}, MakeSphere(), MakeMaterial(flags));
+        KvMatrix34PreRotateY(&actor->transform.t.mat, 5000);
+        const std::vector<kv_scalar> on_screen = columns();
+        actor->model->bounds.max[0] = KvScalar(100);
+        EXPECT_EQ(columns() == on_screen, flags == KV_MATF_TWO_SIDED);
+        KvActorFree(actor);
+    }
+}
+
 TEST_P(Geometry, OnlyTheDepthSortRendererShowsTheEdgesOfAnEdgeOnFace)
 {
     AddModel({0, 0, -6}, MakeModel({{0, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 1, 2}}))->render_style =

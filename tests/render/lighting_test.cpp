@@ -144,6 +144,7 @@ TEST_F(Lighting, ExtremeLightsSaturate)
          {.attenuation_c = KV_ONE, .attenuation_q = KvScalar(2)},
          200,
          ambient},
+        {"a distance whose square counts as 32767", {.attenuation_c = KV_ONE, .attenuation_q = 2}, 200, 0.45},
         {"a light on the vertex", {.attenuation_c = KV_ONE, .attenuation_l = KV_ONE}, 0, ambient},
         {"a light a hair from it", {.attenuation_c = KV_ONE, .attenuation_l = KV_ONE}, 2.0 / KV_ONE, ambient},
         {"an unknown kind", {.type = 3, .attenuation_c = KV_ONE}, 1, ambient},
@@ -256,6 +257,12 @@ TEST_F(Lighting, AnEnvironmentMapIsReadAlongTheReflectedRay)
             EXPECT_NEAR(ScalarToReal(Shaded().v), v, 0.1);
         }
     }
+
+    // The reflection stays in the environment while the model rolls under it.
+    const kv_transform upright = probe->transform;
+    KvMatrix34PreRotateZ(&probe->transform.t.mat, 0x4000);
+    EXPECT_NEAR(ScalarToReal(Shaded().u), 160, 0.1);
+    probe->transform = upright;
 
     // Only the local viewer sees a corner that is 1 to the side and 5 away at an angle.
     KvEnvironmentSet(nullptr);
