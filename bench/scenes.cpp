@@ -50,9 +50,10 @@ Mesh Sphere(float radius, int segments, int rings)
         }
     }
     for (int ring = 0; ring < rings; ++ring) {
-        for (int segment = 0; segment <= segments; ++segment) {
+        for (int step = 0; step <= segments; ++step) {
+            const int segment = step < segments ? step : 0;
             for (const int row : {ring, ring + 1})
-                mesh.indices.push_back(static_cast<std::uint16_t>(row * segments + segment % segments));
+                mesh.indices.push_back(static_cast<std::uint16_t>(row * segments + segment));
         }
     }
     return mesh;

@@ -93,9 +93,9 @@ Stage::Stage(const Scene& scene, Renderer renderer, std::uint8_t pixel_type) : r
     AddCameraAndLight();
 
     // The newest child is drawn first.
-    for (auto centre = scene.centres.rbegin(); centre != scene.centres.rend(); ++centre) {
+    for (std::size_t i = scene.centres.size(); i-- > 0;) {
         kv_actor* copy = copies_.emplace_back(KvActorAdd(world_, KvActorAllocate(KV_ACTOR_MODEL, nullptr)));
-        copy->transform.t.mat[3] = Fixed(*centre);
+        copy->transform.t.mat[3] = Fixed(scene.centres[i]);
     }
 }
 
