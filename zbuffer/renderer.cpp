@@ -89,7 +89,7 @@ void KvZbSceneRender(kv_actor* world, kv_actor* camera, kv_pixelmap* colour, kv_
     const zb_render_type_set* set = zb_state.render_type_set;
     if (set && !CheckStrides(*set, *colour, *depth))
         return;
-    if (!CheckColourPixelmap(renderer, set, *colour) || !CheckDepthPixelmap(*colour, *depth))
+    if (!CheckColourPixelmap(renderer, set, *colour) || !set || !CheckDepthPixelmap(*colour, *depth))
         return;
     BindBuffers(zb_state.target, *colour, depth);
     OpenScene(renderer, *set, *world, *camera, *colour);
