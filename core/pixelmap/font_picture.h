@@ -22,10 +22,18 @@
 
 namespace kv {
 
-/// Glyphs side by side, parted by spaces: '#' is ink and '.' is none. Each is as wide as it is drawn.
+/// Glyphs side by side, parted by spaces: '#' is ink and '.' is none. Each is as wide as it is drawn. In
+/// a fixed font a glyph may be drawn wider than the font, within the same bytes: what lies beyond is kept
+/// in the glyph's bytes but never drawn.
 struct GlyphStrip {
     std::string_view codes; ///< The character of each glyph, from the left.
     std::string_view picture;
+};
+
+/// A code that is drawn with the glyph of another, and takes no bytes of its own.
+struct GlyphShare {
+    std::uint8_t code;
+    std::uint8_t glyph_of;
 };
 
 /// The first five members are those of `kv_font`.
@@ -37,6 +45,7 @@ struct FontPicture {
     std::uint16_t spacing_y;
     std::int8_t blank_width; ///< The width of the blank glyph, which all codes without a picture share.
     std::span<const GlyphStrip> strips;
+    std::span<const GlyphShare> shares = {};
 };
 
 /// The bytes in one row of a glyph.
@@ -110,7 +119,8 @@ constexpr Tables<Bytes> BuildTables(const FontPicture& font)
                 const int width = static_cast<int>(row.size());
                 if (y == 0) {
                     Require(tables.encoding[code] == 0);
-                    Require((font.flags & KV_FONTF_PROPORTIONAL) != 0 || width == font.glyph_x);
+                    Require((font.flags & KV_FONTF_PROPORTIONAL) != 0 ||
+                            (width >= font.glyph_x && GlyphRowBytes(width) == GlyphRowBytes(font.glyph_x)));
                     tables.width[code] = static_cast<std::int8_t>(width);
                     tables.encoding[code] = static_cast<std::uint16_t>(next_offset);
                     next_offset += GlyphRowBytes(width) * font.glyph_y;
@@ -120,6 +130,11 @@ constexpr Tables<Bytes> BuildTables(const FontPicture& font)
             }
         }
         Require(TakeRow(strip.picture).empty());
+    }
+    for (const GlyphShare share : font.shares) {
+        Require(tables.encoding[share.code] == 0 && tables.encoding[share.glyph_of] != 0);
+        tables.width[share.code] = tables.width[share.glyph_of];
+        tables.encoding[share.code] = tables.encoding[share.glyph_of];
     }
     return tables;
 }

@@ -29,6 +29,30 @@ TEST_F(Text, TheDefaultFontAdvancesByFourEvenWithoutAGlyph)
                               }));
 }
 
+TEST_F(Text, TheDefaultFontKeepsBitsThatItDoesNotDraw)
+{
+    const auto glyph = [](std::uint8_t code) {
+        const std::uint8_t* rows = fnt3x5.glyphs + fnt3x5.encoding[code];
+        return std::vector<int>(rows, rows + fnt3x5.glyph_y);
+    };
+    EXPECT_THAT(glyph('A'), testing::ElementsAre(0x40, 0xA0, 0xA0, 0xE0, 0xA0));
+    EXPECT_THAT(glyph(0x7F), testing::ElementsAre(0xF8, 0xF0, 0xF0, 0xC8, 0x84));
+    EXPECT_THAT(glyph(0xBB), testing::ElementsAre(0x00, 0x70, 0x60, 0x70, 0x60));
+    EXPECT_EQ(fnt3x5.encoding[0x20], 0) << "the blank glyph of the space";
+    EXPECT_EQ(fnt3x5.encoding[0x1E], fnt3x5.encoding[0x18]);
+    EXPECT_EQ(fnt3x5.encoding[0x1F], fnt3x5.encoding[0x19]);
+
+    kv_pixelmap* canvas = Canvas(7, 5);
+    KvPixelmapText(canvas, 0, 0, '#', nullptr, "\x7F\xBB");
+    EXPECT_EQ(RowsOf(canvas), (Rows{
+                                  "###....",
+                                  "###..##",
+                                  "###..##",
+                                  "##...##",
+                                  "#....##",
+                              }));
+}
+
 TEST_F(Text, AProportionalFontMayHaveGlyphsWiderThanAByte)
 {
     kv_pixelmap* canvas = Canvas(17, 2);
