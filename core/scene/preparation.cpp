@@ -82,9 +82,39 @@ struct Draft {
     }
 };
 
+/// Planes through the source vertices, measured from the pivot.
+void FacePlanesFromSource(std::span<kv_face> faces, const kv_model& model)
+{
+    const std::span vertices = SourceVertices(model);
+    const kv_vector3 pivot = SourcePivot(model);
+    for (kv_face& face : faces)
+        FacePlaneCompute(face, vertices, pivot);
+}
+
+/// Planes through the prepared vertices, which are relative to the pivot already.
+void FacePlanesFromPrepared(const kv_model& model)
+{
+    for (kv_face& face : std::span(model.prepared_faces, model.nprepared_faces))
+        FacePlaneCompute(face, PreparedVertices(model), {});
+}
+
+/// The faces in the order in which they are given.
+void PreparedFacesInOrder(std::span<FaceRank> order)
+{
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = {.source = static_cast<std::uint16_t>(i)};
+}
+
+/// By material, and in the order given among the faces of one material.
+std::pair<std::uint16_t, std::uint16_t> FaceOrderByMaterial(const FaceRank& rank)
+{
+    return {rank.material_rank, rank.source};
+}
+
 /// Materials come in order of first use, so that the result does not depend on their addresses.
 void PreparedFacesSortByMaterial(std::span<FaceRank> order, std::span<const kv_face> faces)
 {
+    PreparedFacesInOrder(order);
     const auto material = [&](const FaceRank& rank) { return faces[rank.source].material; };
     std::ranges::sort(order, {}, [&](const FaceRank& rank) {
         return std::pair{reinterpret_cast<std::uintptr_t>(material(rank)), rank.source};
@@ -93,21 +123,16 @@ void PreparedFacesSortByMaterial(std::span<FaceRank> order, std::span<const kv_f
         for (FaceRank& rank : run)
             rank.material_rank = run.front().source;
     });
-    std::ranges::sort(order, {}, [](const FaceRank& rank) {
-        return std::pair{rank.material_rank, rank.source};
-    });
+    std::ranges::sort(order, {}, FaceOrderByMaterial);
 }
 
 void DraftFaces(Draft& draft, const kv_model& model)
 {
     const bool quick = model.flags & KV_MODF_QUICK_UPDATE;
-    const std::span vertices = SourceVertices(model);
-    for (kv_face& face : draft.source_faces)
-        FacePlaneCompute(face, vertices, SourcePivot(model));
-
-    for (std::uint16_t i = 0; i < model.nfaces; ++i)
-        draft.order[i] = {.source = i};
-    if (!quick)
+    FacePlanesFromSource(draft.source_faces, model);
+    if (quick)
+        PreparedFacesInOrder(draft.order);
+    else
         PreparedFacesSortByMaterial(draft.order, draft.source_faces);
     for (std::uint16_t i = 0; i < model.nfaces; ++i)
         draft.faces[i] = draft.source_faces[draft.order[i].source];
@@ -116,7 +141,8 @@ void DraftFaces(Draft& draft, const kv_model& model)
     if (quick)
         draft.vertices = draft.splitter.PreparedVerticesSplitMaterial(draft.faces);
     else
-        draft.vertices = draft.splitter.PreparedVerticesSplitSmoothing(draft.faces, vertices, weld);
+        draft.vertices =
+            draft.splitter.PreparedVerticesSplitSmoothing(draft.faces, SourceVertices(model), weld);
 }
 
 // The prepared arrays
@@ -204,6 +230,16 @@ std::uint16_t GroupsBuild(Group* groups, std::span<Drafted> drafted, Prepared* p
     return count;
 }
 
+void FaceGroupsBuild(kv_model& model, std::span<const kv_face> faces)
+{
+    model.nface_groups = GroupsBuild(model.face_groups, faces, model.prepared_faces);
+}
+
+void VertexGroupsBuild(kv_model& model, std::span<const SplitVertex> vertices)
+{
+    model.nvertex_groups = GroupsBuild(model.vertex_groups, vertices, model.prepared_vertices);
+}
+
 void InstallFaces(kv_model& model, NextArrays& next, const Draft& draft)
 {
     std::ranges::copy(draft.faces, next.faces.Elements());
@@ -213,7 +249,7 @@ void InstallFaces(kv_model& model, NextArrays& next, const Draft& draft)
         next.faces.Install(model.faces);
 
     next.face_groups.Install(model.face_groups);
-    model.nface_groups = GroupsBuild(model.face_groups, draft.faces, model.prepared_faces);
+    FaceGroupsBuild(model, draft.faces);
 
     next.face_tags.Install(model.face_tags);
     if (model.face_tags)
@@ -247,7 +283,7 @@ void InstallVertices(kv_model& model, NextArrays& next, const Draft& draft)
     }
 
     next.vertex_groups.Install(model.vertex_groups);
-    model.nvertex_groups = GroupsBuild(model.vertex_groups, draft.vertices, model.prepared_vertices);
+    VertexGroupsBuild(model, draft.vertices);
 
     next.vertex_tags.Install(model.vertex_tags);
     if (model.vertex_tags)
@@ -276,8 +312,7 @@ void RefreshPositions(kv_model& model, std::span<kv_vector3> normal_sums)
         }
         model.prepared_pivot = model.pivot;
     }
-    for (kv_face& face : faces)
-        FacePlaneCompute(face, vertices, {});
+    FacePlanesFromPrepared(model);
     VertexNormalsAverage(vertices, faces, normal_sums);
 }
 

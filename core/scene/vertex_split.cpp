@@ -25,6 +25,38 @@ void SortCorners(std::span<Corner> corners, auto key)
     });
 }
 
+/// Brings the corners at one place together, and among them those of the same smoothing groups.
+template <typename Corner>
+auto VertexOrderByPosition(const Corner& corner)
+{
+    return std::pair{std::to_array(corner.position.v), corner.smoothing};
+}
+
+/// Corners with the same key share a vertex. `place` tells apart corners that lie apart.
+template <typename Corner>
+std::array<std::int32_t, 9> SplitKey(const Corner& corner, const kv_vector3& place, const kv_vector2& map)
+{
+    const auto [x, y, z] = place.v;
+    const auto [u, v] = map.v;
+    const auto [nx, ny, nz] = corner.normal_sum.v;
+    return {corner.material_rank, x, y, z, u, v, nx, ny, nz};
+}
+
+/// Corners that agree in material, place on the mesh and on the map, and smoothed normal come together.
+template <typename Corner>
+std::array<std::int32_t, 9> VertexOrderForSplit(const Corner& corner, std::span<const kv_vertex> vertices)
+{
+    return SplitKey(corner, corner.position, vertices[corner.vertex].map);
+}
+
+/// The same, for corners that must also name the same vertex.
+template <typename Corner>
+std::array<std::int32_t, 9> VertexOrderForSplitNoWeld(const Corner& corner,
+                                                      std::span<const kv_vertex> vertices)
+{
+    return SplitKey(corner, {corner.vertex}, vertices[corner.vertex].map);
+}
+
 } // namespace
 
 void VertexSplitter::LayOut(ScratchArrays& scratch, std::size_t nvertices, std::size_t nfaces)
@@ -43,20 +75,14 @@ VertexSplitter::PreparedVerticesSplitSmoothing(std::span<kv_face> faces, std::sp
     ListCorners(faces, vertices);
 
     // Smooth the corners at each position, across seams of the map and changes of material
-    SortCorners(corners_, [](const Corner& c) {
-        return std::pair{std::to_array(c.position.v), c.smoothing};
-    });
+    SortCorners(corners_, VertexOrderByPosition<Corner>);
     ForEachRun(
         corners_, [](const Corner& c) { return c.position; },
         [&](std::span<Corner> run) { SmoothingNormalsAccumulate(run); });
 
     // Make one vertex of the corners that nothing tells apart
     const auto identity = [&](const Corner& c) {
-        const kv_vector3 place = weld ? c.position : kv_vector3{c.vertex};
-        const auto [x, y, z] = place.v;
-        const auto [u, v] = vertices[c.vertex].map.v;
-        return std::array<std::int32_t, 9>{c.material_rank, x, y, z, u, v, c.normal_sum[0], c.normal_sum[1],
-                                           c.normal_sum[2]};
+        return weld ? VertexOrderForSplit(c, vertices) : VertexOrderForSplitNoWeld(c, vertices);
     };
     SortCorners(corners_, identity);
 
