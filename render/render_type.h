@@ -88,6 +88,17 @@ inline constexpr std::uint32_t all = uv | index | rgb;
 
 } // namespace components
 
+/// Masks of what an entry's routines interpolate besides depth, in the same bits. Nothing reads them.
+namespace interpolated {
+
+inline constexpr std::uint32_t none = 0;
+inline constexpr std::uint32_t uv = 0x030;
+inline constexpr std::uint32_t uv_w = uv | 0x008;
+inline constexpr std::uint32_t index = 0x040;
+inline constexpr std::uint32_t rgb = 0x380;
+
+} // namespace interpolated
+
 } // namespace kv
 
 using zb_face_group_fn = void (*)(const kv::FaceGroup& group);
@@ -100,12 +111,16 @@ struct zb_render_type {
     zb_line_fn line;
     zb_point_fn point;
     std::uint32_t clip_comp_mask;
+    std::uint32_t edge_comp_mask;
     zb_triangle_list_fn triangle_list = nullptr; ///< Some triangle routines have this faster form.
 };
 
 /// The render types for one type of colour buffer. The first entry that accepts a material draws it.
 struct zb_render_type_set {
     std::uint8_t colour_type;
+    std::uint8_t depth_type; ///< Left 0 by a renderer without a depth buffer.
+    std::uint8_t colour_bytes;
+    std::uint8_t depth_bytes;
     bool true_colour;
     std::span<const zb_render_type> entries;
 };

@@ -28,7 +28,7 @@ std::int32_t ZbMaterialUpdate(kv_material* material, std::uint16_t flags)
 /// The rows of the two must hold equally many of the set's pixels, and run the same way.
 bool CheckStrides(const zb_render_type_set& set, const kv_pixelmap& colour, const kv_pixelmap& depth)
 {
-    if (BytesPerPixel(set.colour_type) * depth.row_bytes == BytesPerPixel(KV_PMT_DEPTH_16) * colour.row_bytes)
+    if (set.colour_bytes * depth.row_bytes == set.depth_bytes * colour.row_bytes)
         return true;
     KvFailure("Colour and depth strides do not match");
     return false;
@@ -61,7 +61,7 @@ bool CheckDepthPixelmap(const kv_pixelmap& colour, const kv_pixelmap& depth)
 void KvZbBegin(std::uint8_t colour_type, std::uint8_t depth_type)
 {
     const zb_render_type_set* set = FindRenderTypeSet(zb_render_type_sets, colour_type);
-    if (!set || depth_type != KV_PMT_DEPTH_16) {
+    if (!set || set->depth_type != depth_type) {
         KvFailure("KvZbBegin: invalid types for rendering");
         return;
     }
