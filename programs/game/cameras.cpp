@@ -105,15 +105,16 @@ void Cameras::DishCameraUpdate(const World& world) const
     matrix[3] = kv::Add(matrix[3], world.ship.position);
 }
 
-kv_actor* Cameras::Aim(const World& world) const
+kv_actor* Cameras::Aim(World& world) const
 {
     const Scene& scene = world.scene;
     kv_actor* camera = scene.cameras[selected_];
     DishCameraUpdate(world);
     ActorShow(scene.arrow, false);
-    if (selected_ == player_camera)
+    if (selected_ == player_camera) {
         ArrowPoint(scene, world.nearest.actor);
-    else if (selected_ == orbital_camera)
+        world.nearest_shown = true;
+    } else if (selected_ == orbital_camera)
         LookAtTransform(camera, orbital_camera_place, scene.ship, scene.root);
     else if (selected_ != dish_camera)
         *MatrixOf(camera) = Orbit(Control().distance, Control().rotation);

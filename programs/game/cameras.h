@@ -36,7 +36,7 @@ public:
     void DishCameraUpdate(const World& world) const;
 
     /// Readies the dish, the selected camera and the arrow for a frame, and returns that camera.
-    kv_actor* Aim(const World& world) const;
+    kv_actor* Aim(World& world) const;
 
 private:
     std::array<CameraControl, camera_count> controls_;

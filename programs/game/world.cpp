@@ -8,6 +8,7 @@
 #include <kelvane/matrix.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 namespace {
@@ -61,7 +62,9 @@ World::World(const Scene& built)
 
 void WorldAdvance(World& world, Controls controls, int ticks)
 {
-    world.nearest = {};
+    // While another camera is chosen, the arrow waits for the nearest of all.
+    if (std::exchange(world.nearest_shown, false))
+        world.nearest = {};
     if (!world.frozen) {
         ObjectsMoveCollide(world, world.asteroids, ticks);
         AliensUpdate(world, ticks);

@@ -31,7 +31,7 @@ struct AlienMind {
     int behaviour_timer = 1; ///< Ticks until it changes its mind.
 };
 
-/// The asteroid, alien or alien bullet that was nearest to the ship in the last step.
+/// The asteroid, alien or alien bullet that has come nearest to the ship since the arrow last pointed.
 struct Nearest {
     const kv_actor* actor = nullptr;
     std::int32_t distance2 = std::numeric_limits<std::int32_t>::max();
@@ -58,9 +58,10 @@ struct World {
     int grace = 0;                     ///< Ticks for which nothing can hit the ship.
     GameObject* ship_hit_by = nullptr; ///< Set until the ship's death has been played out.
     Nearest nearest;
-    bool frozen = false;     ///< Asteroids and aliens stand still, and are harmless.
-    bool fire_latch = false; ///< The button has fired, and must come up before it fires again.
-    int planet_ticks = 0;    ///< Since the planet last began a turn.
+    bool nearest_shown = false; ///< The arrow has pointed at `nearest`, so the next step looks afresh.
+    bool frozen = false;        ///< Asteroids and aliens stand still, and are harmless.
+    bool fire_latch = false;    ///< The button has fired, and must come up before it fires again.
+    int planet_ticks = 0;       ///< Since the planet last began a turn.
 };
 
 /// Advances everything by one step of at least one tick.

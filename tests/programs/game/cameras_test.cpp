@@ -98,5 +98,27 @@ TEST_F(CameraTest, TheArrowPointsAtTheNearestAndIsColouredByItsDistance)
     EXPECT_FALSE(ActorShown(scene.arrow));
 }
 
+TEST_F(CameraTest, TheArrowComesBackToWhatCameNearestWhileItWasAway)
+{
+    const kv_actor* arrow = world.scene.arrow;
+    GameObject& passing = Asteroid(At(8.5, 4.55, -3.4));
+    GameObject& staying = Asteroid(At(8.5, 4.55, -10.4));
+    cameras.Select(user_camera_1, world.scene);
+    cameras.Aim(world);
+    Pass(1);
+    passing.position = At(8.5, 4.55, -20.4);
+    Pass(1);
+
+    cameras.Select(player_camera, world.scene);
+    cameras.Aim(world);
+    EXPECT_THAT(Seen(passing.actor, arrow), IsAt(0, 0, -20, 0.05));
+    // A frame that took no time leaves it where it was.
+    cameras.Aim(world);
+    EXPECT_THAT(Seen(passing.actor, arrow), IsAt(0, 0, -20, 0.05));
+    Pass(1);
+    cameras.Aim(world);
+    EXPECT_THAT(Seen(staying.actor, arrow), IsAt(0, 0, -10, 0.05));
+}
+
 } // namespace
 } // namespace game
