@@ -75,7 +75,7 @@ void ZbFaceGroupsDispatch(ModelWork& work)
 
 } // namespace
 
-void ZbModelRender(ModelWork& work)
+void DrawFaces(ModelWork& work)
 {
     if (!ProjectUnclipped(work)) {
         ZbFacesCull(work, /*wholly_on_screen=*/false);

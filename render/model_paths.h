@@ -1,5 +1,6 @@
 // The steps that ready a model's vertices for its points, edges or faces, which no sink has a part in.
-// Throughout this folder, both renderers run the routines whose names start with Zb.
+// Throughout this folder, both renderers run the routines whose names start with Zb; each renderer names
+// its own handlers of the render styles.
 #pragma once
 
 #include "render/model_work.h"
@@ -16,7 +17,7 @@ struct FaceGroup {
 };
 
 /// Culls, projects and shades a model, and hands each group of faces to its material's render type.
-void ZbModelRender(ModelWork& work);
+void DrawFaces(ModelWork& work);
 
 /// Transforms and shades the vertices of the faces that are not culled.
 void ReadyPoints(ModelWork& work);

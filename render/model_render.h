@@ -7,13 +7,14 @@
 #include "render/projection.h"
 #include "render/sink.h"
 
+#include <array>
 #include <optional>
 
 namespace kv {
 
 /// A point is inside every plane or is left out.
 template <PrimitiveSink Sink>
-void ZbModelRenderPoints(ModelWork& work)
+void DrawPoints(ModelWork& work)
 {
     ReadyPoints(work);
     for (std::size_t g = 0; g < work.used_vertices.size(); ++g) {
@@ -44,7 +45,7 @@ void RenderEdge(Sink& sink, ModelWork& work, const zb_edge_work& edge)
 
 /// An edge is drawn once, however many faces show it.
 template <PrimitiveSink Sink>
-void ZbModelRenderEdges(ModelWork& work)
+void DrawEdges(ModelWork& work)
 {
     ReadyEdges(work, Sink::edge_on_shows_edges);
     const kv_material* material = nullptr;
@@ -71,39 +72,43 @@ ScreenBounds RenderPrimitives(const ModelActor& subject, Primitives primitives)
     Sink::BeginModel(work);
     switch (primitives) {
     case Primitives::Points:
-        ZbModelRenderPoints<Sink>(work);
+        DrawPoints<Sink>(work);
         break;
     case Primitives::Edges:
-        ZbModelRenderEdges<Sink>(work);
+        DrawEdges<Sink>(work);
         break;
     case Primitives::Faces:
-        ZbModelRender(work);
+        DrawFaces(work);
         break;
     }
     return work.screen_bounds;
 }
 
-/// Empty for a style that draws nothing, or that is unknown.
-constexpr std::optional<Primitives> PrimitivesOf(std::uint8_t style)
+/// Draws a model actor in one render style (`KV_RSTYLE_*`).
+using kv_render_style_fn = void (*)(const ModelActor& subject);
+
+/// A renderer's handler of each render style, by `KV_RSTYLE_*`. A style beyond them draws nothing.
+using RenderStyleTable = std::array<kv_render_style_fn, KV_RSTYLE_BOUNDING_FACES + 1>;
+
+inline void ModelRenderNothing(const ModelActor& /*subject*/) {}
+
+template <PrimitiveSink Sink, Primitives primitives>
+void ModelRenderAs(const ModelActor& subject)
 {
-    switch (style) {
-    case KV_RSTYLE_POINTS:
-    case KV_RSTYLE_BOUNDING_POINTS:
-        return Primitives::Points;
-    case KV_RSTYLE_EDGES:
-    case KV_RSTYLE_BOUNDING_EDGES:
-        return Primitives::Edges;
-    case KV_RSTYLE_DEFAULT:
-    case KV_RSTYLE_FACES:
-    case KV_RSTYLE_BOUNDING_FACES:
-        return Primitives::Faces;
-    default:
-        return std::nullopt;
-    }
+    Sink::EndModel(subject, primitives, RenderPrimitives<Sink>(subject, primitives));
 }
 
-template <PrimitiveSink Sink>
-void RenderModelActor(ModelActor subject)
+/// Draws the box round the model in its place.
+template <PrimitiveSink Sink, Primitives primitives>
+void BoundsRenderAs(const ModelActor& subject)
+{
+    ModelActor box = subject;
+    box.model = ZbBoundsModelSet(subject.model->bounds, Sink::bounds_identifier);
+    ModelRenderAs<Sink, primitives>(box);
+}
+
+/// Hands a model actor to its model's render callback, or draws it in its style.
+inline void RenderModelActor(const RenderStyleTable& styles, const ModelActor& subject)
 {
     if (subject.model->flags & KV_MODF_RENDER_CALLBACK) {
         if (const kv_model_render_fn callback = subject.model->render_callback) {
@@ -113,12 +118,8 @@ void RenderModelActor(ModelActor subject)
         }
         return;
     }
-    const std::optional<Primitives> primitives = PrimitivesOf(subject.style);
-    if (!primitives)
-        return;
-    if (subject.style >= KV_RSTYLE_BOUNDING_POINTS)
-        subject.model = ZbBoundsModelSet(subject.model->bounds, Sink::bounds_identifier);
-    Sink::EndModel(subject, *primitives, RenderPrimitives<Sink>(subject, *primitives));
+    if (subject.style < styles.size())
+        styles[subject.style](subject);
 }
 
 } // namespace kv

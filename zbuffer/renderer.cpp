@@ -13,9 +13,22 @@ using namespace kv;
 
 namespace {
 
+constexpr kv_render_style_fn ZbModelRender = ModelRenderAs<ZbSink, Primitives::Faces>;
+constexpr kv_render_style_fn ZbModelRenderNothing = ModelRenderNothing;
+constexpr kv_render_style_fn ZbModelRenderPoints = ModelRenderAs<ZbSink, Primitives::Points>;
+constexpr kv_render_style_fn ZbModelRenderEdges = ModelRenderAs<ZbSink, Primitives::Edges>;
+constexpr kv_render_style_fn ZbBoundsRenderPoints = BoundsRenderAs<ZbSink, Primitives::Points>;
+constexpr kv_render_style_fn ZbBoundsRenderEdges = BoundsRenderAs<ZbSink, Primitives::Edges>;
+constexpr kv_render_style_fn ZbBoundsRenderFaces = BoundsRenderAs<ZbSink, Primitives::Faces>;
+
+constexpr RenderStyleTable render_styles = {
+    ZbModelRender, ZbModelRenderNothing, ZbModelRenderPoints, ZbModelRenderEdges,
+    ZbModelRender, ZbBoundsRenderPoints, ZbBoundsRenderEdges, ZbBoundsRenderFaces,
+};
+
 void ZbModelActorRender(const ModelActor& subject)
 {
-    RenderModelActor<ZbSink>(subject);
+    RenderModelActor(render_styles, subject);
 }
 
 constexpr Renderer renderer{"KvZbSceneRender", DepthWord::Fraction, ZbModelActorRender};

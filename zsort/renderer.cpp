@@ -13,9 +13,22 @@ using namespace kv;
 
 namespace {
 
+constexpr kv_render_style_fn ZsModelRender = ModelRenderAs<ZsSink, Primitives::Faces>;
+constexpr kv_render_style_fn ZsModelRenderNothing = ModelRenderNothing;
+constexpr kv_render_style_fn ZsModelRenderPoints = ModelRenderAs<ZsSink, Primitives::Points>;
+constexpr kv_render_style_fn ZsModelRenderEdges = ModelRenderAs<ZsSink, Primitives::Edges>;
+constexpr kv_render_style_fn ZsBoundsRenderPoints = BoundsRenderAs<ZsSink, Primitives::Points>;
+constexpr kv_render_style_fn ZsBoundsRenderEdges = BoundsRenderAs<ZsSink, Primitives::Edges>;
+constexpr kv_render_style_fn ZsBoundsRenderFaces = BoundsRenderAs<ZsSink, Primitives::Faces>;
+
+constexpr RenderStyleTable render_styles = {
+    ZsModelRender, ZsModelRenderNothing, ZsModelRenderPoints, ZsModelRenderEdges,
+    ZsModelRender, ZsBoundsRenderPoints, ZsBoundsRenderEdges, ZsBoundsRenderFaces,
+};
+
 void ZsModelActorRender(const ModelActor& subject)
 {
-    RenderModelActor<ZsSink>(subject);
+    RenderModelActor(render_styles, subject);
     ZsOrderTableListInsert(*subject.order_table);
 }
 
