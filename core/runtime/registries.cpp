@@ -37,6 +37,8 @@ Item* Mark(Item* item)
 template <typename Item>
 Item* UnmarkAndRemove(kv_registry& registry, Item* item)
 {
+    if (!item)
+        return nullptr;
     item->prepared_flags &= ~KV_PREPARED_REGISTERED;
     return Remove(registry, item);
 }

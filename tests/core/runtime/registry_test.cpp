@@ -64,6 +64,20 @@ TEST_F(Registry, FindsNewestFirstAndEnumeratesOldestFirst)
     EXPECT_EQ(KvMapCount(nullptr), 0);
 }
 
+TEST_F(Registry, RemovingWhatIsNotRegisteredGivesNull)
+{
+    EXPECT_EQ(KvMaterialRemove(KvMaterialFind("absent")), nullptr);
+    EXPECT_EQ(KvModelRemove(nullptr), nullptr);
+    EXPECT_EQ(KvMapRemove(nullptr), nullptr);
+    EXPECT_EQ(KvTableRemove(nullptr), nullptr);
+    EXPECT_EQ(KvResClassRemove(nullptr), nullptr);
+
+    kv_model* model = KvModelAllocate("loose", 0, 0);
+    EXPECT_EQ(KvModelRemove(model), nullptr);
+    kv_model* const models[] = {nullptr, model};
+    EXPECT_EQ(KvModelRemoveMany(models, 2), 0);
+}
+
 TEST_F(Registry, OnlyASingleFindAsksTheHook)
 {
     static kv_pixelmap supplied;
