@@ -63,13 +63,18 @@ kv_model* NewDefaultModel()
 
 kv_material* ResetDefaultMaterial()
 {
-    static kv_material material;
-    const zb_render_type* render_type = material.render_type;
-    material = initial_material;
+    static kv_material material = initial_material;
 
-    // A material that has a render type counts as prepared.
-    material.render_type = render_type;
-    if (render_type)
+    // `KvEnd` freed what the material referred to. The values that a program set stay.
+    material.identifier = initial_material.identifier;
+    material.colour_map = nullptr;
+    material.screen_door = nullptr;
+    material.index_shade = nullptr;
+    material.index_blend = nullptr;
+
+    // It is prepared again, as a material that has a render type counts as prepared.
+    material.prepared_flags = initial_material.prepared_flags;
+    if (material.render_type)
         KvMaterialPrepare(&material, KV_MATERIAL_PREP_ALL);
     return &material;
 }

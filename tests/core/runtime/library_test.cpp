@@ -1,5 +1,7 @@
 #include "tests/support/library_test.h"
 
+#include "core/runtime/scope_exit.h"
+
 #include <cstdlib>
 
 namespace kv::test {
@@ -36,17 +38,34 @@ TEST_F(Library, KeepsInstalledHandlersUntilItEnds)
     EXPECT_STREQ(kv_library_state.allocator->identifier, "malloc");
 }
 
-TEST_F(Library, BeginsAgainWithAFreshDefaultMaterial)
+TEST_F(Library, BeginsAgainWithTheDefaultMaterialsValuesButNotWhatEndFreed)
 {
     kv_material* changed = KvMaterialRemove(KvMaterialAdd(kv_library_state.default_material));
+    const kv_material first = *changed;
+    const ScopeExit restore([&] { *changed = first; });
+    changed->identifier = KvResourceStringDup(kv_library_state.anchor, "mine");
     changed->colour = 0x123456;
+    changed->ka = 0x4000;
+    changed->power = KvScalar(3);
+    changed->index_range = 31;
     changed->colour_map = KvPixelmapCreate(KV_PMT_INDEX_8, 4, 4, nullptr, 0);
+    changed->screen_door = KvPixelmapCreate(KV_PMT_INDEX_8, 4, 4, nullptr, 0);
+    changed->index_shade = KvPixelmapCreate(KV_PMT_INDEX_8, 4, 4, nullptr, 0);
+    changed->index_blend = KvPixelmapCreate(KV_PMT_INDEX_8, 4, 4, nullptr, 0);
     KvEnd();
     KvBegin();
 
     const kv_material* material = KvMaterialAllocate(nullptr);
-    EXPECT_EQ(material->colour, 0xFFFFFF);
+    EXPECT_STREQ(kv_library_state.default_material->identifier, "default");
+    EXPECT_EQ(material->colour, 0x123456);
+    EXPECT_EQ(material->ka, 0x4000);
+    EXPECT_EQ(material->kd, 0xB333);
+    EXPECT_EQ(material->power, KvScalar(3));
+    EXPECT_EQ(material->index_range, 31);
     EXPECT_EQ(material->colour_map, nullptr);
+    EXPECT_EQ(material->screen_door, nullptr);
+    EXPECT_EQ(material->index_shade, nullptr);
+    EXPECT_EQ(material->index_blend, nullptr);
     EXPECT_TRUE(material->prepared_flags & KV_PREPARED_REGISTERED);
 }
 
