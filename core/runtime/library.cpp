@@ -55,6 +55,11 @@ void KvBegin()
          {&library.models, &library.materials, &library.maps, &library.tables, &library.resource_classes})
         KvRegistryInit(registry);
 
+    // The class table is filled before anything is allocated, so that ending the library closes files
+    // even if registering their class ran out of memory.
+    for (kv_resource_class& record : standard_classes)
+        library.class_table[record.res_class] = &record;
+
     library.anchor = KvResourceAllocate(nullptr, 0, KV_RES_ANCHOR);
     for (kv_resource_class& record : standard_classes)
         KvResClassAdd(&record);

@@ -75,6 +75,25 @@ TEST_F(Files, LinesAreReadAsFarAsTheyFit)
     // The fixture sees that ending the library closes the file.
 }
 
+TEST_F(Files, EndingTheLibraryClosesFilesEvenWhenTheirClassCouldNotBeRegistered)
+{
+    const kv_diag_handler* recording = kv_library_state.diag_handler;
+    const kv_allocator* counting = kv_library_state.allocator;
+    KvEnd();
+    KvDiagHandlerSet(recording);
+    KvAllocatorSet(counting);
+    heap.refuse_after = 22; // The anchor and 21 class nodes; FILE comes next.
+    KvBegin();
+    EXPECT_THAT(TakeReports(), ElementsAre("Failure: out of memory"));
+    ASSERT_EQ(KvResClassFind("FILE"), nullptr);
+
+    kv_file* file = KvFileOpenWrite(directory.Path("kept").c_str(), KV_FILE_MODE_BINARY);
+    KvFileWrite("bytes", 1, 5, file);
+    KvEnd();
+    KvBegin();
+    EXPECT_EQ(Contents(directory.Path("kept")), "bytes");
+}
+
 TEST_F(Files, PlainNamesAreSearchedFor)
 {
     std::filesystem::create_directories(directory.Path("first/folder"));
