@@ -19,7 +19,6 @@ namespace kv {
 /// steppers it is a single span that starts at its first end.
 class Line {
 public:
-    /// The window must not be empty.
     Line(const Window& window, const kv_screen_vertex& a, const kv_screen_vertex& b)
         : first_(EndInside(window, a)), last_(EndInside(window, b))
     {
@@ -66,13 +65,18 @@ private:
         PixelVector pixel;
     };
 
-    /// Clipping leaves ends on the window's right and bottom borders, one pixel outside it.
+    /// Clipping leaves ends on the window's borders, where they round to one pixel outside it. An end outside
+    /// moves one pixel in; what is still outside is not drawn.
     static End EndInside(const Window& window, const kv_screen_vertex& vertex)
     {
         const PixelVector pixel = Snap(vertex);
-        return {
-            &vertex,
-            {std::clamp(pixel.x, window.left, window.right - 1), std::clamp(pixel.y, 0, window.height - 1)}};
+        return {&vertex, {OneIn(pixel.x, window.left, window.right), OneIn(pixel.y, 0, window.height)}};
+    }
+
+    /// A coordinate one step nearer to the range [`first`, `end`) when it lies outside it.
+    static std::int32_t OneIn(std::int32_t at, std::int32_t first, std::int32_t end)
+    {
+        return at < first ? at + 1 : at >= end ? at - 1 : at;
     }
 
     End first_;
@@ -89,10 +93,16 @@ template <class Depth, class Source>
     if (buffers.window.IsEmpty() || !Source::IsReady(target))
         return;
 
-    const Line line(buffers.window, a, b);
+    const Window& window = buffers.window;
+    const Line line(window, a, b);
     Painter<Depth, Source> painter(target, line);
     painter.Start(Span{});
-    line.WalkPixels([&](PixelVector pixel) { painter.Paint(RowAt(buffers, pixel.y), pixel.x); });
+    line.WalkPixels([&](PixelVector pixel) {
+        if (pixel.x >= window.left && pixel.x < window.right && pixel.y >= 0 && pixel.y < window.height)
+            painter.Paint(RowAt(buffers, pixel.y), pixel.x);
+        else
+            painter.Skip();
+    });
 }
 
 template <class Depth, class Source>

@@ -48,6 +48,12 @@ public:
                 StorePixel<pixel_bytes>(pixel, *colour);
             }
         }
+        Skip();
+    }
+
+    /// Steps past the current pixel without drawing it.
+    void Skip()
+    {
         depth_.Step();
         source_.Step();
     }

@@ -58,6 +58,67 @@ TEST(Line, EndsAndPointsAreClampedToTheWindowsOwnColumns)
     EXPECT_EQ(canvas.Coverage(), (Rows{"....###.", ".....#.."}));
 }
 
+// An end one pixel outside the window, where clipping leaves it, moves onto the border. Whatever of the
+// line still lies outside is not drawn, and does not bend what is.
+TEST(Line, IsScissoredToTheWindowAndNotBentIntoIt)
+{
+    const struct {
+        double x0, y0, x1, y1;
+        Rows coverage;
+    } cases[] = {
+        // From (0, 0) to (19, 9): pixel k is ceil(9k / 19) down.
+        {0.5,
+         0.5,
+         20.5,
+         10.5,
+         {"#.........", ".##.......", "...##.....", ".....##...", ".......##.", ".........#", "..........",
+          "..........", "..........", ".........."}},
+        // From (-9, 0) to (9, 9): pixel k is ceil(k / 2) down, and column 0 is pixel 9.
+        {-9.5,
+         0.5,
+         9.5,
+         9.5,
+         {"..........", "..........", "..........", "..........", "..........", "##........", "..##......",
+          "....##....", "......##..", "........##"}},
+    };
+    for (const auto& [x0, y0, x1, y1, coverage] : cases) {
+        const kv_screen_vertex ends[] = {Vertex({.x = x0, .y = y0, .i = 1}),
+                                         Vertex({.x = x1, .y = y1, .i = 1})};
+        for (const zb_line_fn routine : {ZbLineIndex, ZsLineIndex}) {
+            Canvas canvas(KV_PMT_INDEX_8, 10, 10);
+            Draw(routine, ends[0], ends[1]);
+            EXPECT_EQ(canvas.Coverage(), coverage) << x0 << " " << y0;
+        }
+    }
+}
+
+TEST(Line, StepsItsValuesOverThePixelsOutsideTheWindow)
+{
+    for (const zb_line_fn routine : {ZbLineIndex, ZsLineIndex}) {
+        Canvas canvas(KV_PMT_INDEX_8, 4, 1);
+        Draw(routine, Vertex({.x = -3, .i = 10}), Vertex({.x = 4, .i = 60}));
+        EXPECT_EQ(canvas.colour.Run(0, 0, 4), (Pixels{30, 40, 50, 60}));
+    }
+}
+
+TEST(Point, OutsideTheWindowDrawsNothing)
+{
+    const struct {
+        double x, y;
+        Rows coverage;
+    } cases[] = {
+        {-1.5, 1, {"...", "...", "..."}}, {4, 1, {"...", "...", "..."}},    {1, -1.5, {"...", "...", "..."}},
+        {1, 4, {"...", "...", "..."}},    {-0.5, 1, {"...", "#..", "..."}}, {3, 3, {"...", "...", "..#"}},
+    };
+    for (const auto& [x, y, coverage] : cases) {
+        for (const zb_point_fn routine : {ZbPointIndex, ZsPointIndex}) {
+            Canvas canvas(KV_PMT_INDEX_8, 3, 3);
+            Draw(routine, Vertex({.x = x, .y = y, .i = 1}));
+            EXPECT_EQ(canvas.Coverage(), coverage) << x << " " << y;
+        }
+    }
+}
+
 TEST(Point, HasRedHighestAsALineHasInBothRenderers)
 {
     const kv_screen_vertex vertex = Vertex({.r = 255, .g = 135, .b = 15});
