@@ -14,8 +14,9 @@ void KvZbEnd();
 
 /// Opens a scene, seen from `camera`, which lies at most 15 levels under the root actor `world`. The
 /// pixelmaps are in memory, of the types given to `KvZbBegin`, at most 2048 pixels a side, and have rows of
-/// equally many pixels, as `KvPixelmapMatch` makes them. The caller clears them: depth runs from 0 at the
-/// hither plane to 0x8000 at the yon plane.
+/// equally many pixels, as `KvPixelmapMatch` makes them. A pixel's depth is kept in its own column, so the
+/// depth pixelmap's window must also reach over the colour window's columns and be at least as tall. The
+/// caller clears them: depth runs from 0 at the hither plane to 0x8000 at the yon plane.
 void KvZbSceneRender(kv_actor* world, kv_actor* camera, kv_pixelmap* colour, kv_pixelmap* depth);
 
 /// Draws the tree under `actor` into the open scene. With no scene open it does nothing.
