@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test. What the steps print goes to
+# build/test.log.
 # usage: ./test.sh [option for cmake...]
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 
 install_packages "${build_packages[@]}" "${test_packages[@]}"
-cmake --preset default -DKELVANE_TESTS=ON "$@"
-cmake --build --preset default --parallel "$(nproc)"
-ctest --preset default --parallel "$(nproc)"
+run_step "Configuring" cmake --preset default -DKELVANE_TESTS=ON "$@"
+run_step "Building" cmake --build --preset default --parallel "$(nproc)"
+run_step "Testing" ctest --preset default --parallel "$(nproc)"
+grep -E '^[0-9]+% tests passed|^Total Test time' "$step_log"

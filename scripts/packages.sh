@@ -1,11 +1,14 @@
 # The Debian packages that Kelvane needs. Every script that builds sources this file.
 
 build_packages=(cmake make g++ libsdl2-dev)
-test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps imagemagick)
+test_packages=(libgtest-dev libgmock-dev xvfb xdotool)
 bench_packages=(libosmesa6-dev)
 ci_packages=(git clang clang-format clang-tidy libclang-rt-dev)
 
-# Installs those of the given packages that are missing. Where it cannot, it names them and goes on.
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
+
+# Installs those of the given packages that are missing, as root or with sudo. Where it cannot, it
+# names them and the command that installs them, and ends the script.
 install_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
         echo "This is not Debian. Kelvane needs your system's equivalents of: $*" >&2
@@ -18,11 +21,20 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID == 0)) || command -v sudo >/dev/null; then
+        run_step "Installing ${#missing[@]} packages: ${missing[*]}" apt_install "${missing[@]}" && return
+    fi
+    echo "Kelvane needs these packages, which are missing: ${missing[*]}" >&2
+    echo "This command installs them (as root, leave out sudo). Then run $0 again." >&2
+    echo "    sudo apt-get install ${missing[*]}" >&2
+    exit 1
+}
+
+# Updates the package lists and installs the given packages, with sudo unless this is root.
+apt_install() {
     local as_root=()
     ((EUID == 0)) || as_root=(sudo)
-    echo "Installing ${missing[*]}" >&2
-    "${as_root[@]}" apt-get update -qq >&2 || true
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
-        echo "Could not install ${missing[*]}; going on without them." >&2
+    # A list that cannot be fetched need not stop the rest.
+    "${as_root[@]}" apt-get update -qq || true
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
 }
