@@ -25,7 +25,7 @@ install_packages() {
         run_step "Installing ${#missing[@]} packages: ${missing[*]}" apt_install "${missing[@]}" && return
     fi
     echo "Kelvane needs these packages, which are missing: ${missing[*]}" >&2
-    echo "This command installs them (as root, leave out sudo). Then run $0 again." >&2
+    echo "Install them with this command (as root, leave out sudo), then run $0 again:" >&2
     echo "    sudo apt-get install ${missing[*]}" >&2
     exit 1
 }
