@@ -5,6 +5,9 @@
 #include "tests/programs/silhouette.h"
 #include "tests/support/library_test.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using kv::test::Outcome;
@@ -18,21 +21,59 @@ constexpr std::uint32_t space = 0x04041C;
 /// The banner and the title, a key, and the flight in to the first level.
 const std::string into_the_game = "wait 80\n tap space\n wait 70\n";
 
+/// The pixels of `screen` in the box of `text` at (left, top): those that its glyphs cover, and the rest.
+struct InkAndPaper {
+    InkAndPaper(const pc::Picture& screen, int left, int top, const kv_font* font, const char* text)
+    {
+        const int width = KvPixelmapTextWidth(nullptr, font, text);
+        kv_pixelmap* mask = KvPixelmapCreate(KV_PMT_INDEX_8, width, font->glyph_y, nullptr, 0);
+        KvPixelmapText(mask, 0, 0, 1, font, text);
+        for (int y = 0; y < mask->height; ++y) {
+            for (int x = 0; x < width; ++x)
+                (KvPixelmapPixelGet(mask, x, y) ? ink : paper)
+                    .push_back(screen.pixels.at((top + y) * screen.width + left + x));
+        }
+    }
+
+    std::vector<std::uint32_t> ink;
+    std::vector<std::uint32_t> paper;
+};
+
 /// Matches a screen that has `text` at (left, top): its ink is all one colour, and next to nothing else is.
 MATCHER_P4(Says, left, top, font, text, std::string(negation ? "does not say " : "says ") + text)
 {
-    const int width = KvPixelmapTextWidth(nullptr, font, text);
-    kv_pixelmap* mask = KvPixelmapCreate(KV_PMT_INDEX_8, width, font->glyph_y, nullptr, 0);
-    KvPixelmapText(mask, 0, 0, 1, font, text);
-    std::vector<std::uint32_t> ink;
-    std::vector<std::uint32_t> paper;
-    for (int y = 0; y < mask->height; ++y) {
-        for (int x = 0; x < width; ++x)
-            (KvPixelmapPixelGet(mask, x, y) ? ink : paper)
-                .push_back(arg.pixels.at((top + y) * arg.width + left + x));
-    }
+    const auto [ink, paper] = InkAndPaper(arg, left, top, font, text);
     return std::ranges::count(ink, ink[0]) == std::ssize(ink) &&
            std::ranges::count(paper, ink[0]) < std::ssize(ink) / 20;
+}
+
+/// From 1, for two colours of the same lightness, to 21 for white and black: the ratio of their relative
+/// luminances, each raised by 0.05 for the glare of a screen.
+double Contrast(std::uint32_t a, std::uint32_t b)
+{
+    const auto luminance = [](std::uint32_t colour) {
+        const auto linear = [&](int shift) {
+            const double value = (colour >> shift & 0xFF) / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0) + 0.05;
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return std::max(first, second) / std::min(first, second);
+}
+
+/// Matches a screen whose `text` at (left, top) stands out from every pixel between its strokes by 4.5 to 1,
+/// the least that text this small is read by.
+MATCHER_P4(ReadsClearly, left, top, font, text, std::string(negation ? "blurs " : "reads clearly ") + text)
+{
+    const auto [ink, paper] = InkAndPaper(arg, left, top, font, text);
+    const std::uint32_t ink_colour = ink[0];
+    const auto faintest = std::ranges::min_element(
+        paper, std::less{}, [ink_colour](std::uint32_t colour) { return Contrast(ink_colour, colour); });
+    const double least = Contrast(ink_colour, *faintest);
+    *result_listener << "the least contrast is " << least << ", with " << std::hex << *faintest;
+    return least >= 4.5;
 }
 
 auto ShowsScore(const char* text)
@@ -105,6 +146,30 @@ TEST_F(Play, TheTitleTurnsAndHelpsAndAClickStartsAGame)
                 AllOf(Says(172, 6, &fnt3x5, "Frame per second 35.17"), Says(196, 12, &fnt3x5, "Poly count"),
                       Not(Says(196, 12, &fnt3x5, "Poly count     0"))));
     EXPECT_THAT(screens["intro"], Says(100, 60, &fntp7x9, "Now entering level 1"));
+}
+
+TEST_F(Play, TheHelpReadsClearlyOverTheTurningTitle)
+{
+    // The lamps go dim behind the help, but its last lines lie over the lettering round the front of the
+    // plinth, which they hardly light. Each screen has other letters there.
+    std::string script = "wait 74\n";
+    for (int i = 0; i < 3; ++i)
+        script += "wait 25\n tap h\n wait 3\n screen " + std::to_string(i) + "\n tap x\n wait 2\n";
+    auto screens = Screens(script + into_the_game);
+
+    const struct {
+        int column;
+        int row;
+        const char* text;
+    } lines[] = {
+        {26, 24, "LeftMsBut) Thrust forward"},
+        {26, 25, "RghtMsBut) Rotate camera"},
+        {26, 26, "Rght+Left) Forward and back"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        for (const auto& [column, row, text] : lines)
+            EXPECT_THAT(screens[std::to_string(i)], ReadsClearly(4 * column, 6 * row, &fnt3x5, text)) << i;
+    }
 }
 
 TEST_F(Play, EachCameraHasItsKeyAndItsNameForAWhile)
