@@ -1,6 +1,5 @@
 // The binary form: numbers are big-endian, fractional fixed point is stored as IEEE singles, and strings end
 // in a NUL.
-#include "core/math/arithmetic.h"
 #include "formats/engine/blocks.h"
 #include "formats/engine/datafile.h"
 
@@ -190,7 +189,7 @@ void* DfBlockReadBinary(kv_datafile& datafile, void* buffer, std::uint32_t& coun
     if (ReadWord(datafile, "block") != size)
         DfFail(datafile, "block size mismatch");
     if (buffer && count > capacity)
-        DfFail(datafile, "DfBlockReadBinary: block too long: %d", Wrap(count));
+        DfFail(datafile, "DfBlockReadBinary: block too long: %u", count);
 
     IncomingBlock block(datafile, buffer, count, size, res_class);
     if (!block.AppendFromFile())

@@ -220,7 +220,7 @@ void* DfBlockReadText(kv_datafile& datafile, void* buffer, std::uint32_t& count,
     if (ParseUnsigned(ReadValueOf(datafile, "size", "no size")) != size)
         DfFail(datafile, "block size mismatch");
     if (buffer && count > capacity)
-        DfFail(datafile, "DfBlockReadText: block too long: %d", Wrap(count));
+        DfFail(datafile, "DfBlockReadText: block too long: %u", count);
 
     IncomingBlock block(datafile, buffer, count, size, res_class);
     while (block.Missing() != 0)

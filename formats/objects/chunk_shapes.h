@@ -18,7 +18,8 @@ void ChunkEndRead(kv_datafile& datafile, const df_chunk& chunk);
 /// Reads into a record that is a resource, and so can own the strings that are read.
 void RecordRead(kv_datafile& datafile, const df_struct_template& layout, void* record);
 
-/// Reads a name and looks it up. A name that was not read whole is not looked up.
+/// Reads a name and looks it up. A name longer than the 255 characters that are kept is cut, and looked up
+/// as it was cut. A name whose read failed is not looked up.
 template <typename Item>
 Item* ReferenceRead(kv_datafile& datafile, Item* (*find)(const char* pattern))
 {

@@ -17,8 +17,9 @@ inline void CheckCorners(kv_datafile& datafile, std::span<const kv_face> faces, 
 {
     for (std::size_t face = 0; face < faces.size(); ++face) {
         for (int corner = 0; corner < 3; ++corner) {
-            if (faces[face].vertices[corner] >= nvertices)
-                return DfFail(datafile, "face references invalid vertex f=%zu v=%d", face, corner);
+            if (const std::uint16_t vertex = faces[face].vertices[corner]; vertex >= nvertices)
+                return DfFail(datafile, "face references invalid vertex f=%zu corner=%d v=%d", face, corner,
+                              vertex);
         }
     }
 }

@@ -94,11 +94,13 @@ TEST_F(BadFile, Models)
         {models, Header(Chunk::OLD_MATERIAL_INDEX, 0xF0000000) + "abc", "could not read material index"},
         {models, Header(Chunk::ANIM, 0xFFFFFFF8) + model, "Unexpected EOF in chunk"},
         {models, model + vertex + Binary(Chunk::VERTEX_UV, Words({2})), "Vertex UV: too many entries"},
-        {models, model + vertex + face + end, "face references invalid vertex f=0 v=2"},
-        {models, model + face + end, "face references invalid vertex f=0 v=0"},
+        {models, model + vertex + face + end, "face references invalid vertex f=0 corner=2 v=1"},
+        {models, model + face + end, "face references invalid vertex f=0 corner=0 v=0"},
         {models, model + face + list + Binary(Chunk::FACE_MATERIAL, Words({1, 1})), "block size mismatch"},
         {models, model + face + list + Binary(Chunk::FACE_MATERIAL, Words({3, 2})),
          "DfBlockReadBinary: block too long: 3"},
+        {models, model + face + list + Binary(Chunk::FACE_MATERIAL, Words({0x80000000, 2})),
+         "DfBlockReadBinary: block too long: 2147483648"},
         {models, model + list, "Unexpected EOF in object"},
     };
     ExpectRefused(binary_start, cases);
@@ -185,6 +187,7 @@ TEST_F(BadFile, TextLines)
         {models, indices + "block 0\nblock 0\n", "no size"},
         {models, indices + "block 0\nsize 4\n", "block size mismatch"},
         {models, indices + "block 1\nsize 2\n", "DfBlockReadText: block too long: 1"},
+        {models, indices + "block 4294967295\nsize 2\n", "DfBlockReadText: block too long: 4294967295"},
         {pixelmaps, pixels + "block 4\nsize 1\n0: 0102\n3: 0304\n", "block address mismatch"},
         {pixelmaps, pixels + "block 4000000000\nsize 1\n0: 01020304\n", "block address mismatch"},
     };

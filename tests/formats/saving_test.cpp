@@ -50,7 +50,8 @@ TEST_P(Saving, WhatCouldNotBeLoadedIsRefused)
 {
     kv_model* model = Triangle("tri");
     model->faces[0].vertices[1] = 3;
-    ExpectRefused([&] { return KvModelSave(Path(), model); }, "face references invalid vertex f=0 v=1");
+    ExpectRefused([&] { return KvModelSave(Path(), model); },
+                  "face references invalid vertex f=0 corner=1 v=3");
 
     kv_actor* actor = KvActorAllocate(KV_ACTOR_NONE, nullptr);
     actor->transform.type = 7;
