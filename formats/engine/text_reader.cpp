@@ -13,6 +13,7 @@ namespace {
 struct Line {
     std::string_view keyword;
     std::string_view value; ///< A string keeps its opening quote, but not its closing one.
+    bool ends_file;         ///< Nothing follows the value, not even a line end, so it may have been cut.
 };
 
 bool IsBlank(char character)
@@ -48,7 +49,7 @@ std::optional<Line> DfTextNextLine(kv_datafile& datafile)
         if (!run.delimited && (value.empty() || (value.starts_with('"') && value_runs_to_end)))
             DfFail(datafile, "Unexpected EOF in line");
         if (!datafile.failed)
-            return Line{keyword, value};
+            return Line{keyword, value, !run.delimited && value_runs_to_end};
     }
     return std::nullopt;
 }
@@ -138,12 +139,18 @@ void ParseVector(kv_datafile& datafile, const df_member& member, void* record, s
     }
 }
 
+/// Nothing tells a member's number or word from the start of a longer one, so only what follows it shows
+/// that it is whole: its comment or its line end. Elsewhere a cut shows, or changes nothing: a string or a
+/// name lacks its closing quote, a data line the bytes that its block counts, and a count or a chunk's
+/// length the body that follows it.
 std::optional<Line> ReadRecordLine(kv_datafile& datafile)
 {
     std::optional<Line> line = DfTextNextLine(datafile);
     if (!line)
         DfFail(datafile, "Unexpected EOF in strructure");
-    return line;
+    else if (line->ends_file)
+        DfFail(datafile, "Unexpected EOF in line");
+    return datafile.failed ? std::nullopt : line;
 }
 
 void ReadMembers(kv_datafile& datafile, const df_struct_template& layout, void* record,

@@ -1,6 +1,8 @@
 // A damaged file gets one failure, gives only whole objects and leaves nothing else allocated.
 #include "tests/formats/formats_test.h"
 
+#include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -192,6 +194,71 @@ TEST_F(BadFile, TextLines)
         {pixelmaps, pixels + "block 4000000000\nsize 1\n0: 01020304\n", "block address mismatch"},
     };
     ExpectRefused(text_start, cases);
+}
+
+/// A text model whose lines hold numbers, chunk names, a string, a name and block data.
+class TextCut : public FormatsTest {
+protected:
+    TextCut()
+    {
+        kv_material* paint = KvMaterialAdd(KvMaterialAllocate("paint"));
+        kv_model* quad = KvModelAllocate("quad", 4, 2);
+        for (int i = 0; i < 4; ++i) {
+            quad->vertices[i].p = {(i & 1) * KV_ONE, (i >> 1) * KV_ONE, 0};
+            quad->vertices[i].map = {(i & 1) * KV_ONE, (i >> 1) * 3 * KV_ONE / 256}; // 0.0117188 in text
+        }
+        quad->faces[0] = {.vertices = {0, 1, 3}, .material = paint, .smoothing = 1};
+        quad->faces[1] = {.vertices = {0, 3, 2}, .material = paint, .smoothing = 1, .flags = 17};
+        DfWriteModeSet(DF_FORM_TEXT);
+        KvModelSave(Path(), quad);
+        file = Saved();
+        DfWriteModeSet(DF_FORM_BINARY);
+    }
+
+    /// The models that `bytes` holds, saved in the binary form, or nothing when the file is refused.
+    std::optional<std::string> Reloaded(const std::string& bytes)
+    {
+        kv_model* loaded[2];
+        const std::uint32_t count = KvModelLoadMany(Given(bytes), loaded, std::size(loaded));
+        const bool refused = !TakeReports().empty();
+        const std::string copy = directory.Path("copy");
+        KvModelSaveMany(copy.c_str(), loaded, count);
+        for (kv_model* each : std::span(loaded, count))
+            KvModelFree(each);
+        return refused ? std::nullopt : std::optional(ReadFile(copy));
+    }
+
+    std::string file;
+};
+
+TEST_F(TextCut, InsideTheLastNumberIsRefused)
+{
+    const std::size_t number = file.rfind("0.0117188");
+    ASSERT_NE(number, std::string::npos);
+    EXPECT_EQ(KvModelLoad(Given(file.substr(0, number + 4))), nullptr);
+    EXPECT_THAT(TakeReports(), ElementsAre("Failure: Unexpected EOF in line"));
+}
+
+TEST_F(TextCut, AnywhereIsRefusedOrLoadsWhatWholeLinesWould)
+{
+    std::map<std::size_t, std::optional<std::string>> whole_lines;
+    const auto up_to = [&](std::size_t length) -> const std::optional<std::string>& {
+        if (!whole_lines.contains(length))
+            whole_lines[length] = Reloaded(file.substr(0, length));
+        return whole_lines[length];
+    };
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        const std::size_t line_start = file.substr(0, length).rfind('\n') + 1;
+        const std::size_t line_end = file.find('\n', length) + 1;
+        EXPECT_THAT(Reloaded(file.substr(0, length)),
+                    testing::AnyOf(std::nullopt, up_to(line_start), up_to(line_end)))
+            << "cut at " << length;
+    }
+
+    // Without its last line end, or with only the CR of it, the file is whole.
+    ASSERT_TRUE(up_to(file.size()));
+    EXPECT_EQ(Reloaded(file.substr(0, file.size() - 2)), up_to(file.size()));
+    EXPECT_EQ(Reloaded(file.substr(0, file.size() - 1)), up_to(file.size()));
 }
 
 /// Each kind of object, with every chunk that it can have, saved twice over in one file.
