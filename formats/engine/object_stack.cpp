@@ -6,6 +6,7 @@
 #include <kelvane/pixelmap.h>
 #include <kelvane/resource.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -60,6 +61,13 @@ df_stack_type DfStackTopType(const kv_datafile& datafile)
 {
     const df_stack& stack = datafile.stack;
     return stack.size == 0 ? DF_TYPE_NONE : stack.entries[stack.size - 1].type;
+}
+
+std::size_t DfStackCount(const kv_datafile& datafile, df_stack_type type)
+{
+    const df_stack& stack = datafile.stack;
+    return std::count_if(stack.entries.begin(), stack.entries.begin() + stack.size,
+                         [&](const df_stack_entry& entry) { return entry.type == type; });
 }
 
 void DfStackDrop(kv_datafile& datafile)

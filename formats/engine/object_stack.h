@@ -39,8 +39,8 @@ struct df_stack_entry {
 
 inline constexpr std::size_t stack_capacity = 1024;
 
-/// How many levels of actors or of maps can be read: the datafile lies under them, and a transform or a
-/// type record may lie on top.
+/// How many levels of actors or of maps can be read, and so saved: the datafile lies under them, and a
+/// transform or a type record may lie on top.
 inline constexpr std::size_t max_nesting = stack_capacity - 2;
 
 struct df_stack {
@@ -62,6 +62,9 @@ using Owned = std::unique_ptr<Object, ObjectDeleter>;
 bool DfStackPush(kv_datafile& datafile, df_stack_type type, void* value, std::uint32_t count = 1);
 
 df_stack_type DfStackTopType(const kv_datafile& datafile);
+
+/// How many entries are of `type`.
+std::size_t DfStackCount(const kv_datafile& datafile, df_stack_type type);
 
 /// Removes the top entry and frees its object.
 void DfStackDrop(kv_datafile& datafile);

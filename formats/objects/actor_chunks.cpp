@@ -69,9 +69,13 @@ const TypeRecordKind* TypeRecordKindOf(const kv_actor& actor)
 
 // Reading.
 
-/// The actor is allocated only once its type is known, so that it has that type's default record.
+/// The actor is allocated only once its type is known, so that it has that type's default record. All of
+/// its ancestors lie on the stack, so a tree that loads is never deeper than one that saves.
 void ActorRead(kv_datafile& datafile, const df_chunk&)
 {
+    if (DfStackCount(datafile, DF_TYPE_ACTOR) >= max_nesting)
+        return DfFail(datafile, "Cannot load a tree of more than %zu levels", max_nesting);
+
     kv_actor stored{};
     datafile.prims->struct_read(datafile, actor_template, &stored);
     if (datafile.failed)

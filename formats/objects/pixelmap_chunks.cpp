@@ -44,8 +44,13 @@ void CheckHasPixels(kv_datafile& datafile, kv_pixelmap& pixelmap)
         DfFail(datafile, "Pixelmap has no pixels");
 }
 
+/// All the pixelmaps whose maps lead to this one lie on the stack, so a chain that loads is never longer
+/// than one that saves.
 void PixelmapRead(kv_datafile& datafile, const df_chunk&)
 {
+    if (DfStackCount(datafile, DF_TYPE_PIXELMAP) >= max_nesting)
+        return DfFail(datafile, "Cannot load a chain of more than %zu pixelmaps", max_nesting);
+
     auto* pixelmap = Allocate<kv_pixelmap>(KV_RES_PIXELMAP);
     if (!DfStackPush(datafile, DF_TYPE_PIXELMAP, pixelmap))
         return;

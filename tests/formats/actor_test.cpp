@@ -170,5 +170,25 @@ TEST_F(ActorFile, TheDeepestTreeThatSavesLoadsWithItsDepths)
     EXPECT_THAT(TakeReports(), ElementsAre("Failure: Cannot save a tree of more than 1022 levels"));
 }
 
+/// A file of one chain of nameless actors, as the saver writes it.
+std::string ActorChain(int levels)
+{
+    return Binary(Chunk::FILE_INFO, Words({1, 2})) +
+           Repeated(Binary(Chunk::ACTOR, Bytes({KV_ACTOR_NONE, KV_RSTYLE_DEFAULT}) + Name("")), levels) +
+           Repeated(Binary(Chunk::ACTOR_ADD_CHILD), levels - 1) + Binary(Chunk::END);
+}
+
+TEST_F(ActorFile, TheDeepestTreeThatLoadsIsTheDeepestThatSaves)
+{
+    const std::string deepest = ActorChain(1022);
+    const kv_actor* root = KvActorLoad(Given(deepest));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(KvActorSave(Path(), root), 1U);
+    EXPECT_TRUE(Saved() == deepest);
+
+    EXPECT_EQ(KvActorLoad(Given(ActorChain(1023))), nullptr);
+    EXPECT_THAT(TakeReports(), ElementsAre("Failure: Cannot load a tree of more than 1022 levels"));
+}
+
 } // namespace
 } // namespace kv::test

@@ -149,7 +149,8 @@ TEST_F(BadFile, Actors)
         {actors, Actor(KV_ACTOR_NONE) + Binary(Chunk::ACTOR_ADD_CHILD),
          "DatafileStack type mismatch, wanted 4, got 21"},
         {actors, Actor(KV_ACTOR_NONE) + Actor(KV_ACTOR_LIGHT), "Unexpected EOF in object"},
-        {actors, Repeated(Actor(KV_ACTOR_NONE), 1024), "DatafileStack Overflow"},
+        {actors, Repeated(Actor(KV_ACTOR_NONE), 1022) + Repeated(Binary(Chunk::TRANSFORM_IDENTITY), 2),
+         "DatafileStack Overflow"},
     };
     ExpectRefused(binary_start, cases);
 }
