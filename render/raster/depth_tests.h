@@ -13,6 +13,18 @@ namespace kv {
 
 inline constexpr int depth_bytes = 2;
 
+/// The depth word runs from 0 at the hither plane to 0x80000000 at the yon plane, and the rounding of a
+/// sliver's gradients can take it a little past either end. Below 0 it wraps round to just under 2^32, so
+/// the words whose high half is this or more stand for depths below 0.
+inline constexpr std::uint16_t first_wrapped_depth = 0xC000;
+
+/// The depth-buffer value of a depth word: its high half, or 0 for a depth below the hither plane.
+constexpr std::uint32_t BufferDepth(std::uint32_t word)
+{
+    const std::uint32_t high_half = word >> 16;
+    return high_half < first_wrapped_depth ? high_half : 0;
+}
+
 struct NoDepth : Unchanging {
     explicit NoDepth(const auto&) {}
 
@@ -40,7 +52,7 @@ public:
     }
 
 private:
-    std::uint32_t Depth() const { return static_cast<std::uint32_t>(Value()) >> 16; }
+    std::uint32_t Depth() const { return BufferDepth(static_cast<std::uint32_t>(Value())); }
 };
 
 using DepthLess = DepthTest<std::less<>>;

@@ -68,6 +68,31 @@ TEST_F(ZBuffer, DepthRunsFrom0AtHitherTo0x8000AtYon)
     }
 }
 
+TEST_F(ZBuffer, APixelOnACutAtTheHitherPlaneIsAtTheHitherPlane)
+{
+    // The sample sphere reaches past the hither plane. Pixel (23, 33) samples a point on the cut, between two
+    // corners of depth 0, where the truncated gradients of a sliver would take its depth just below 0.
+    kv_model* sphere = KvModelLoad(KELVANE_DATA_DIR "/sph32.dat");
+    ASSERT_NE(sphere, nullptr);
+    KvModelAdd(sphere);
+    kv_actor* actor = AddModel({}, sphere);
+    kv_matrix34& placement = actor->transform.t.mat;
+    KvMatrix34RotateX(&placement, 0x0A00);
+    KvMatrix34PostTranslate(KvMatrix34PostRotateY(&placement, 0x3100), KvScalar(0.2), KvScalar(-0.1),
+                            KvScalar(-2.3));
+    const std::pair<const char*, kv_material*> materials[] = {
+        {"default", nullptr},
+        {"smooth", MakeMaterial(KV_MATF_SMOOTH | KV_MATF_LIGHT)},
+        {"textured", MakeMaterial(0, MakeMap(KV_PMT_INDEX_8, 256, 256))},
+    };
+    for (const auto& [name, material] : materials) {
+        actor->material = material;
+        Render();
+        EXPECT_NE(Pixel(23, 33), 0U) << name;
+        EXPECT_EQ(KvPixelmapPixelGet(depth, 23, 33), 0U) << name;
+    }
+}
+
 TEST_F(ZBuffer, AddsTreesToTheOpenSceneOnly)
 {
     kv_actor* near = KvActorRemove(AddModel({0, 0, -5}, MakeTriangle(), MakeMaterial(0)));

@@ -74,14 +74,22 @@ public:
         const auto stored = Load<Words>(row + x * depth_bytes);
         // Of the unsigned comparisons, `<=` takes the fewest instructions.
         if constexpr (std::same_as<Compare, std::less<>>)
-            return mask & ~Words(stored <= Whole());
+            return mask & ~Words(stored <= Depths());
         else
-            return mask & Words(Whole() <= stored);
+            return mask & Words(Depths() <= stored);
     }
 
     void Keep(std::uint8_t* row, std::ptrdiff_t x, Words mask) const
     {
-        Store(row + x * depth_bytes, Whole(), mask);
+        Store(row + x * depth_bytes, Depths(), mask);
+    }
+
+private:
+    /// As `BufferDepth` gives them.
+    Words Depths() const
+    {
+        const Words whole = Whole();
+        return whole & Words(whole < first_wrapped_depth);
     }
 };
 

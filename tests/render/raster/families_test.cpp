@@ -1,4 +1,5 @@
 // What holds for every rasteriser.
+#include "render/raster/blocks.h"
 #include "tests/render/raster/families.h"
 #include "tests/support/picture.h"
 
@@ -103,6 +104,32 @@ TEST_P(EveryFamily, DrawsOverAnEqualDepthOnlyIfItIsATexturedTriangle)
         const bool drawn = stored > 100 || (stored == 100 && is_triangle && is_textured);
         EXPECT_EQ(canvas.colour.At(0, 0) != 0, drawn) << stored;
         EXPECT_EQ(canvas.depth.At(0, 0), drawn && name != "TexLitBlend256" ? 100 : stored);
+    }
+}
+
+TEST(Triangles, RoundADepthJustBelowTheHitherPlaneUpToIt)
+{
+    // Pixel (1, 3) samples (1.5, 3), which lies on the edge between the two corners at the hither plane.
+    // The truncated gradients would take its depth 1 raw unit below 0.
+    const VertexValues levels{.u = 1, .i = 9, .r = 9, .g = 9, .b = 9};
+    VertexValues corners[] = {levels, levels, levels};
+    corners[1].x = 2;
+    corners[1].y = 4;
+    corners[2].y = 5;
+    corners[2].z = 0x8000;
+    for (const Family& family : families) {
+        const std::string_view name = family.name;
+        if (name.starts_with("Line") || name.starts_with("Point"))
+            continue;
+        for (const bool in_blocks : {true, false}) {
+            FamilyCanvas canvas(family, block_pixels, 6);
+            zb_state.target.in_blocks &= in_blocks;
+            canvas.depth.Fill(0x8000);
+            Draw(family.with_depth, {Vertex(corners[0]), Vertex(corners[1]), Vertex(corners[2])});
+            EXPECT_NE(canvas.colour.At(1, 3), 0U) << family << (in_blocks ? ", in blocks" : "");
+            EXPECT_EQ(canvas.depth.At(1, 3), name == "TexLitBlend256" ? 0x8000 : 0)
+                << family << (in_blocks ? ", in blocks" : "");
+        }
     }
 }
 
