@@ -170,14 +170,6 @@ TEST_F(ActorFile, TheDeepestTreeThatSavesLoadsWithItsDepths)
     EXPECT_THAT(TakeReports(), ElementsAre("Failure: Cannot save a tree of more than 1022 levels"));
 }
 
-/// A file of one chain of nameless actors, as the saver writes it.
-std::string ActorChain(int levels)
-{
-    return Binary(Chunk::FILE_INFO, Words({1, 2})) +
-           Repeated(Binary(Chunk::ACTOR, Bytes({KV_ACTOR_NONE, KV_RSTYLE_DEFAULT}) + Name("")), levels) +
-           Repeated(Binary(Chunk::ACTOR_ADD_CHILD), levels - 1) + Binary(Chunk::END);
-}
-
 TEST_F(ActorFile, TheDeepestTreeThatLoadsIsTheDeepestThatSaves)
 {
     const std::string deepest = ActorChain(1022);

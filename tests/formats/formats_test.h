@@ -1,13 +1,11 @@
-// The fixtures of the format tests, and the pieces from which they spell out files.
+// The fixtures of the format tests, and the records that they save.
 #pragma once
 
-#include "formats/engine/chunk_ids.h"
+#include "tests/formats/datafile_bytes.h"
 #include "tests/support/library_test.h"
 #include "tests/support/temporary_directory.h"
 
 #include <algorithm>
-#include <bit>
-#include <initializer_list>
 #include <string>
 
 namespace kv::test {
@@ -64,66 +62,6 @@ inline std::string FormName(const testing::TestParamInfo<std::int32_t>& form)
 {
     return form.param == DF_FORM_TEXT ? "Text" : "Binary";
 }
-
-inline std::string BigEndian(int size, std::initializer_list<std::uint32_t> values)
-{
-    std::string bytes;
-    for (const std::uint32_t value : values) {
-        for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
-            bytes += static_cast<char>(value >> shift);
-    }
-    return bytes;
-}
-
-inline std::string Bytes(std::initializer_list<std::uint32_t> values)
-{
-    return BigEndian(1, values);
-}
-
-inline std::string Halves(std::initializer_list<std::uint32_t> values)
-{
-    return BigEndian(2, values);
-}
-
-inline std::string Words(std::initializer_list<std::uint32_t> values)
-{
-    return BigEndian(4, values);
-}
-
-inline std::string Singles(std::initializer_list<float> values)
-{
-    std::string bytes;
-    for (const float value : values)
-        bytes += Words({std::bit_cast<std::uint32_t>(value)});
-    return bytes;
-}
-
-inline std::string Name(const std::string& name)
-{
-    return name + '\0';
-}
-
-inline std::string Binary(std::uint32_t id, const std::string& body = "")
-{
-    return Words({id, static_cast<std::uint32_t>(body.size())}) + body;
-}
-
-inline std::string Binary(Chunk id, const std::string& body = "")
-{
-    return Binary(static_cast<std::uint32_t>(id), body);
-}
-
-inline std::string Repeated(const std::string& piece, int times)
-{
-    std::string bytes;
-    while (times-- > 0)
-        bytes += piece;
-    return bytes;
-}
-
-/// The shortest starts that make a file a datafile.
-inline const std::string binary_start = Binary(Chunk::FILE_INFO, Words({0, 2}));
-inline const std::string text_start = "*FILE_INFO 0\n";
 
 inline kv_pixelmap* NamedPixelmap(const char* name, std::uint8_t type = KV_PMT_INDEX_8,
                                   std::uint16_t width = 4, std::uint16_t height = 2)

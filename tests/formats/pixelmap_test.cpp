@@ -105,16 +105,6 @@ TEST_P(PixelmapRoundTrip, KeepsAChainOfMapsOfAnySize)
     EXPECT_EQ(Rows(*palette), Rows(*texture->map));
 }
 
-/// A file of one pixelmap of one pixel whose palette has a palette, and so on, as the saver writes it.
-std::string PaletteChain(int pixelmaps)
-{
-    const std::string pixel = Binary(Chunk::PIXELS, Words({1, 1}) + Bytes({7}));
-    return Binary(Chunk::FILE_INFO, Words({2, 2})) +
-           Repeated(Binary(Chunk::PIXELMAP, Bytes({KV_PMT_INDEX_8}) + Halves({1, 1, 1, 0, 0}) + Name("")),
-                    pixelmaps) +
-           pixel + Repeated(Binary(Chunk::ADD_MAP) + pixel, pixelmaps - 1) + Binary(Chunk::END);
-}
-
 TEST_F(PixelmapFile, TheLongestChainOfMapsThatLoadsIsTheLongestThatSaves)
 {
     const std::string longest = PaletteChain(1022);

@@ -1,5 +1,6 @@
 // make_datafile_seeds <folder> <text datafile>...
 // Fills a folder with the text seeds, the same objects in the binary form, and a few binary seeds of its own.
+#include "tests/formats/datafile_bytes.h"
 #include "tests/fuzz/file_fuzzing.h"
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 namespace {
 
 using namespace std::string_view_literals;
+using kv::test::ActorChain;
+using kv::test::PaletteChain;
 
 // clang-format off
 /// No writer makes the oldest layout of a model, and its list of materials has no text form.
@@ -25,41 +28,6 @@ constexpr std::string_view oldest_model =
 
 /// Trees of actors and chains of maps load and save this many levels deep, and no deeper.
 constexpr int deepest = 1022;
-
-std::string Word(std::uint32_t value)
-{
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-std::string Chunk(std::uint32_t id, std::string_view body = {})
-{
-    return Word(id) + Word(body.size()).append(body);
-}
-
-std::string Repeated(const std::string& piece, int times)
-{
-    std::string pieces;
-    while (times-- > 0)
-        pieces += piece;
-    return pieces;
-}
-
-/// Nameless actors, each the only child of the one before.
-std::string ActorChain(int levels)
-{
-    return Chunk(18, Word(1) + Word(2)) + Repeated(Chunk(35, "\0\0\0"sv), levels) + // FILE_INFO, ACTOR
-           Repeated(Chunk(42), levels - 1) + Chunk(0);                              // ACTOR_ADD_CHILD, END
-}
-
-/// Pixelmaps of one 8-bit pixel, each the map of the one before.
-std::string MapChain(int levels)
-{
-    const std::string pixelmap = Chunk(3, "\3\0\1\0\1\0\1\0\0\0\0\0"sv); // PIXELMAP
-    const std::string pixels = Chunk(33, Word(1) + Word(1) + "\x7F");    // PIXELS
-    return Chunk(18, Word(2) + Word(2)) + Repeated(pixelmap, levels) + pixels +
-           Repeated(Chunk(34) + pixels, levels - 1) + Chunk(0); // ADD_MAP, END
-}
 
 template <typename Object, typename Save>
 void Convert(std::uint32_t (*load)(const char*, Object**, std::uint16_t), Save save, const char* from,
@@ -80,8 +48,8 @@ int main(int argc, char** argv)
     std::ofstream(folder / "oldest_model.dat", std::ios::binary) << oldest_model;
     std::ofstream(folder / "deepest_actors.dat", std::ios::binary) << ActorChain(deepest);
     std::ofstream(folder / "too_deep_actors.dat", std::ios::binary) << ActorChain(deepest + 1);
-    std::ofstream(folder / "deepest_maps.dat", std::ios::binary) << MapChain(deepest);
-    std::ofstream(folder / "too_deep_maps.dat", std::ios::binary) << MapChain(deepest + 1);
+    std::ofstream(folder / "deepest_maps.dat", std::ios::binary) << PaletteChain(deepest);
+    std::ofstream(folder / "too_deep_maps.dat", std::ios::binary) << PaletteChain(deepest + 1);
 
     // The standard handler ends the program at a seed that does not load.
     KvBegin();
