@@ -3,6 +3,14 @@
 # build/test.log.
 # usage: ./test.sh [option for cmake...]
 set -euo pipefail
+case ${1-} in
+-h | --help)
+    echo "usage: $0 [option for cmake...]"
+    echo "Installs what is missing, builds everything in build/ and runs every test. The options go to"
+    echo "CMake when it configures build/, such as -DCMAKE_BUILD_TYPE=Debug."
+    exit 0
+    ;;
+esac
 cd "$(dirname "$0")"
 source scripts/packages.sh
 

@@ -7,6 +7,9 @@ ci_packages=(git clang clang-format clang-tidy libclang-rt-dev)
 
 source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 
+# The command that installs packages as root, and the one that a user without root or sudo is shown.
+install_command=(apt-get install -y --no-install-recommends)
+
 # Installs those of the given packages that are missing, as root or with sudo. Where it cannot, it
 # names them and the command that installs them, and ends the script.
 install_packages() {
@@ -26,7 +29,7 @@ install_packages() {
     fi
     echo "Kelvane needs these packages, which are missing: ${missing[*]}" >&2
     echo "Install them with this command (as root, leave out sudo), then run $0 again:" >&2
-    echo "    sudo apt-get install ${missing[*]}" >&2
+    echo "    sudo ${install_command[*]} ${missing[*]}" >&2
     exit 1
 }
 
@@ -36,5 +39,5 @@ apt_install() {
     ((EUID == 0)) || as_root=(sudo)
     # A list that cannot be fetched need not stop the rest.
     "${as_root[@]}" apt-get update -qq || true
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install_command[@]}" -qq "$@"
 }
