@@ -146,7 +146,7 @@ TEST_F(ActorFile, WhatAFileLeavesOutGetsItsDefault)
 
 TEST_F(ActorFile, TheDeepestTreeThatSavesLoadsWithItsDepths)
 {
-    constexpr int levels = 1022;
+    constexpr int levels = deepest;
     constexpr int leaves = 20'000;
     kv_actor* root = Named("root");
     kv_actor* parent = root;
@@ -172,14 +172,8 @@ TEST_F(ActorFile, TheDeepestTreeThatSavesLoadsWithItsDepths)
 
 TEST_F(ActorFile, TheDeepestTreeThatLoadsIsTheDeepestThatSaves)
 {
-    const std::string deepest = ActorChain(1022);
-    const kv_actor* root = KvActorLoad(Given(deepest));
-    ASSERT_TRUE(root);
-    EXPECT_EQ(KvActorSave(Path(), root), 1U);
-    EXPECT_TRUE(Saved() == deepest);
-
-    EXPECT_EQ(KvActorLoad(Given(ActorChain(1023))), nullptr);
-    EXPECT_THAT(TakeReports(), ElementsAre("Failure: Cannot load a tree of more than 1022 levels"));
+    ExpectTheDeepestThatLoadsSaves(ActorChain, KvActorLoad, KvActorSave,
+                                   "Failure: Cannot load a tree of more than 1022 levels");
 }
 
 } // namespace

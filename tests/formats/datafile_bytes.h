@@ -73,6 +73,9 @@ inline std::string Repeated(const std::string& piece, int times)
 inline const std::string binary_start = Binary(Chunk::FILE_INFO, Words({0, 2}));
 inline const std::string text_start = "*FILE_INFO 0\n";
 
+/// Trees of actors and chains of maps load and save this many levels deep, and no deeper.
+constexpr int deepest = 1022;
+
 /// A file of one chain of nameless actors, each the only child of the one before, as the saver writes it.
 inline std::string ActorChain(int levels)
 {

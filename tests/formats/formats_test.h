@@ -37,6 +37,20 @@ protected:
         return text;
     }
 
+    /// Expects the file that `chain` spells the deepest that loads to save back as it was, and one level
+    /// more to be refused with `failure`.
+    void ExpectTheDeepestThatLoadsSaves(std::string (*chain)(int), auto load, auto save, const char* failure)
+    {
+        const std::string file = chain(deepest);
+        const auto* loaded = load(Given(file));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(save(Path(), loaded), 1U);
+        EXPECT_TRUE(Saved() == file);
+
+        EXPECT_EQ(load(Given(chain(deepest + 1))), nullptr);
+        EXPECT_THAT(TakeReports(), ElementsAre(failure));
+    }
+
     /// The bytes of all resources but the scratch block, which is kept for its next user.
     static std::size_t MemoryInUse()
     {

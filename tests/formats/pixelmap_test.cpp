@@ -107,14 +107,8 @@ TEST_P(PixelmapRoundTrip, KeepsAChainOfMapsOfAnySize)
 
 TEST_F(PixelmapFile, TheLongestChainOfMapsThatLoadsIsTheLongestThatSaves)
 {
-    const std::string longest = PaletteChain(1022);
-    const kv_pixelmap* pixelmap = KvPixelmapLoad(Given(longest));
-    ASSERT_TRUE(pixelmap);
-    EXPECT_EQ(KvPixelmapSave(Path(), pixelmap), 1U);
-    EXPECT_TRUE(Saved() == longest);
-
-    EXPECT_EQ(KvPixelmapLoad(Given(PaletteChain(1023))), nullptr);
-    EXPECT_THAT(TakeReports(), ElementsAre("Failure: Cannot load a chain of more than 1022 pixelmaps"));
+    ExpectTheDeepestThatLoadsSaves(PaletteChain, KvPixelmapLoad, KvPixelmapSave,
+                                   "Failure: Cannot load a chain of more than 1022 pixelmaps");
 }
 
 } // namespace

@@ -13,6 +13,7 @@ namespace {
 
 using namespace std::string_view_literals;
 using kv::test::ActorChain;
+using kv::test::deepest;
 using kv::test::PaletteChain;
 
 // clang-format off
@@ -25,9 +26,6 @@ constexpr std::string_view oldest_model =
     "\0\0\0\x0D\0\0\0\x04" "\0\0m\0"                        // OLD_MODEL
     "\0\0\0\0\0\0\0\0"sv;                                   // END
 // clang-format on
-
-/// Trees of actors and chains of maps load and save this many levels deep, and no deeper.
-constexpr int deepest = 1022;
 
 template <typename Object, typename Save>
 void Convert(std::uint32_t (*load)(const char*, Object**, std::uint16_t), Save save, const char* from,
